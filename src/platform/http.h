@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tarovin::platform {
+
+struct HttpRequest {
+  std::string method = "GET";
+  std::string url;
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;
+  /// The body holds a password. A request with an "Authorization" header is confidential anyway.
+  bool confidential = false;
+  double timeoutSeconds = 30;
+  std::size_t maxReplyBytes = 16 << 20;
+};
+
+struct HttpReply {
+  int status = 0;  ///< 0 when no whole reply arrived.
+  std::string body;
+  std::string error;  ///< What went wrong in transport, or the status in words from 400 up.
+};
+
+/// A request under way. Destroying it abandons the request.
+class HttpExchange {
+ public:
+  virtual ~HttpExchange() = default;
+  /// Never blocks. Gives the reply, once, when the exchange has ended.
+  virtual std::optional<HttpReply> Poll() = 0;
+};
+
+/// Speaks http and https only. A confidential request travels over plain http only to loopback,
+/// and never follows a redirect to another host; a refused request ends with status 0.
+class Http {
+ public:
+  virtual ~Http() = default;
+  virtual std::unique_ptr<HttpExchange> Send(HttpRequest request) = 0;
+  /// Whether any exchange is under way.
+  virtual bool IsBusy() const = 0;
+  /// Whether the device has a network that could lead to `url`. Loopback needs none. Cheap enough
+  /// to ask every frame.
+  virtual bool IsReachable(const std::string& url) = 0;
+};
+
+}  // namespace tarovin::platform
