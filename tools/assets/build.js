@@ -6,6 +6,7 @@ import { fileURLToPath } from 'node:url';
 
 import { compileContent } from './content.js';
 import { FONTS, buildFonts } from './fonts.js';
+import { buildIntro } from './intro.js';
 import { Outputs } from './outputs.js';
 import { LIBRARY_FILE, Pictures } from './pictures.js';
 import { cutPuzzles } from './puzzles.js';
@@ -27,7 +28,11 @@ async function build(root) {
   const pictures = new Pictures(sources);
   cutPuzzles(pictures);
   const { catalogue, bundle } = compileContent(sources, pictures);
-  const [sounds] = await Promise.all([buildSounds(sources, outputs), buildFonts(outputs)]);
+  const [sounds] = await Promise.all([
+    buildSounds(sources, outputs),
+    buildFonts(outputs),
+    buildIntro(pictures, outputs),
+  ]);
 
   const sizes = {};
   for (const [name, picture] of pictures.all()) {

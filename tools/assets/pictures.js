@@ -1,13 +1,14 @@
 // Every picture of the app by its path: our own art, the listed library pictures, and those
 // generated from them.
 
-import fs from 'node:fs';
 import { createRequire } from 'node:module';
 
 import { check, isText } from './sources.js';
 import { canvas, element, nested, parse, sizeOf } from './svg.js';
 
-export const LIBRARY_FILE = createRequire(import.meta.url).resolve('@iconify-json/noto/icons.json');
+const require = createRequire(import.meta.url);
+
+export const LIBRARY_FILE = require.resolve('@iconify-json/noto/icons.json');
 
 const LIBRARY_LIST = 'assets/library.txt';
 const ART = /^assets\/art\/(.+)\.svg$/;
@@ -69,7 +70,7 @@ export class Pictures {
   }
 
   #addLibrary(list) {
-    const library = JSON.parse(fs.readFileSync(LIBRARY_FILE, 'utf8'));
+    const library = require(LIBRARY_FILE);
     for (const id of list.replace(/#.*/g, '').match(/\S+/g) ?? []) {
       const icon = library.icons[library.aliases[id]?.parent ?? id];
       check(icon?.body, `the picture library has no "${id}"`);

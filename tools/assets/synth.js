@@ -7,7 +7,11 @@ export const SAMPLE_RATE = 32000;
  * and the seconds that a note takes to swell (attack) and to die away after its end (release).
  */
 export const INSTRUMENTS = {
-  marimba: { attack: 0.004, release: 0.4, partials: [[1, 1, 0.26], [4, 0.2, 0.05], [10, 0.03, 0.015]] },
+  marimba: {
+    attack: 0.004,
+    release: 0.4,
+    partials: [[1, 1, 0.26], [4, 0.2, 0.05], [10, 0.03, 0.015]],
+  },
   bell: {
     attack: 0.004,
     release: 0.8,
@@ -53,8 +57,8 @@ function addTo(mix, samples, offset, gain) {
 
 /** Plays a score of score.js into mono samples. A loop's last notes ring on into its start. */
 export function synthesise({ notes, seconds, loop }) {
-  const ends = notes.map((note) => note.start + note.seconds + INSTRUMENTS[note.instrument].release);
-  const length = loop ? seconds : Math.max(seconds, ...ends) + ECHOES.at(-1)[0];
+  const endOf = (note) => note.start + note.seconds + INSTRUMENTS[note.instrument].release;
+  const length = loop ? seconds : Math.max(seconds, ...notes.map(endOf)) + ECHOES.at(-1)[0];
   const dry = new Float32Array(toSamples(length));
   for (const note of notes) addTo(dry, playNote(note), toSamples(note.start), note.gain);
 
