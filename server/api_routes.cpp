@@ -1,0 +1,143 @@
+#include <httplib.h>
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "server/crypto.h"
+#include "server/logo.h"
+#include "server/refusal.h"
+#include "server/routes.h"
+
+namespace tarovin::server {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+using nlohmann::json;
+
+/// The newest version of the app.
+constexpr int kPlatformVersion = 2006;
+constexpr const char* kLogoPath = "/blob/education-system-logo.png";
+constexpr const char* kPuzzlePath = R"(/v1/gamifications/puzzle/area/(\d{1,9}))";
+
+using OpenCall = std::function<json(const Request&)>;
+using BearerCall = std::function<json(const Request&, const Account&)>;
+
+/// Answers with the JSON that `call` gives, or with the refusal that it throws.
+httplib::Server::Handler Open(Backend& backend, OpenCall call) {
+  return [&backend, call](const Request& request, Response& response) {
+    json body;
+    try {
+      const std::scoped_lock lock(backend.mutex);
+      body = call(request);
+    } catch (const Refusal& refusal) {
+      const bool english = request.get_param_value("culture") == "en";
+      response.status = refusal.status;
+      body = {{"Message", english ? refusal.english : refusal.portuguese}};
+    }
+    response.set_content(body.dump(), "application/json");
+  };
+}
+
+/// The same for a call that needs a valid token.
+httplib::Server::Handler Bearer(Backend& backend, BearerCall call) {
+  return Open(backend, [&backend, call](const Request& request) {
+    return call(request, backend.authenticator.Identify(request.get_header_value("Authorization")));
+  });
+}
+
+std::optional<int> ClassId(const Request& request) {
+  const std::string text = request.get_param_value("classId");
+  const char* end = text.data() + text.size();
+  int id = 0;
+  const auto parsed = std::from_chars(text.data(), end, id);
+  if (parsed.ec != std::errc() || parsed.ptr != end) return std::nullopt;
+  return id;
+}
+
+int Area(const Request& request) { return std::stoi(request.matches[1]); }
+
+void AddLogins(httplib::Server& http, Backend& backend) {
+  const auto login = [&](auto logIn) {
+    return Open(backend, [&backend, logIn](const Request& request) {
+      return json{{"Token", (backend.authenticator.*logIn)(ReadCredentials(request.body))}};
+    });
+  };
+  http.Post("/v1/authentication/login/", login(&Authenticator::LogIn));
+  http.Post("/v1/authentication/loginhub/", login(&Authenticator::LogInThroughHub));
+
+  const auto tenants = [&backend](const Request&) {
+    json schools = json::array();
+    for (const School& school : backend.seed.schools) {
+      schools.push_back({{"Name", school.name}, {"Slug", school.slug}});
+    }
+    return schools;
+  };
+  http.Get("/prod/sso/v1/tenants", Open(backend, tenants));
+}
+
+void AddLists(httplib::Server& http, Backend& backend) {
+  const auto exploreMap = [&backend](const Request&, const Account& user) {
+    return backend.classroom.ExploreMap(user);
+  };
+  const auto amounts = [&backend](const Request& request, const Account& user) {
+    return backend.classroom.GuideAmounts(user, ClassId(request));
+  };
+  const auto guides = [&backend](Right kind) {
+    return [&backend, kind](const Request& request, const Account& user) {
+      return backend.classroom.Guides(user, kind, ClassId(request));
+    };
+  };
+  http.Get("/v1/activities/", Bearer(backend, exploreMap));
+  http.Get("/v1/guides/", Bearer(backend, guides(Right::TeacherGuides)));
+  http.Get("/v1/guides/book/", Bearer(backend, guides(Right::BookGuides)));
+  http.Get("/v1/guides/ondrel/", Bearer(backend, guides(Right::OndrelGuides)));
+  http.Get("/v1/guides/amount/", Bearer(backend, amounts));
+}
+
+void AddProgress(httplib::Server& http, Backend& backend) {
+  const auto result = [&backend](Role role) {
+    return [&backend, role](const Request& request, const Account& user) {
+      if (user.role != role) throw kNotAllowed;
+      return backend.classroom.RecordResult(user, ReadResult(request.body, user));
+    };
+  };
+  const auto puzzle = [&backend](const Request& request, const Account& user) {
+    return backend.classroom.Puzzle(user, Area(request));
+  };
+  const auto movePieces = [&backend, puzzle](const Request& request, const Account& user) {
+    backend.classroom.MovePieces(user, Area(request), ReadPieceMoves(request.body));
+    return puzzle(request, user);
+  };
+  http.Post("/v1/student/activities/log/", Bearer(backend, result(Role::Student)));
+  http.Post("/v1/teacher/activities/log/", Bearer(backend, result(Role::Teacher)));
+  http.Get(kPuzzlePath, Bearer(backend, puzzle));
+  http.Put(kPuzzlePath, Bearer(backend, movePieces));
+}
+
+void AddLogo(httplib::Server& http, Backend& backend, const std::string& origin) {
+  const auto information = [origin](const Request&, const Account&) {
+    return json{{"Version", Fingerprint(LogoPng())},
+                {"EducationSystemId", kEducationSystemId},
+                {"UrlImage", origin + kLogoPath}};
+  };
+  http.Get("/v1/applicationuser/educationsystem/image/", Bearer(backend, information));
+  http.Get(kLogoPath, [](const Request&, Response& response) {
+    response.set_content(LogoPng().data(), LogoPng().size(), "image/png");
+  });
+}
+
+}  // namespace
+
+void AddApiRoutes(httplib::Server& http, Backend& backend, const std::string& origin) {
+  const auto version = [](const Request&) {
+    return json{{"Version", kPlatformVersion}, {"Required", false}, {"Message", nullptr}};
+  };
+  http.Get("/v1//version/platform/", Open(backend, version));
+  AddLogins(http, backend);
+  AddLists(http, backend);
+  AddProgress(http, backend);
+  AddLogo(http, backend, origin);
+}
+
+}  // namespace tarovin::server

@@ -1,0 +1,62 @@
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include <stdexcept>
+
+#include "server/crypto.h"
+#include "server/files.h"
+#include "server/routes.h"
+
+namespace tarovin::server {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+using Outcome = httplib::Server::HandlerResponse;
+
+/// Offered the choice, httplib compresses with brotli at its slowest setting, on every request.
+/// It reads the header only when it writes the reply, and has no setting for this.
+void OfferOnlyGzip(const Request& request) {
+  auto& headers = const_cast<Request&>(request).headers;
+  const auto offer = headers.find("Accept-Encoding");
+  if (offer == headers.end()) return;
+  offer->second = offer->second.find("gzip") == std::string::npos ? "identity" : "gzip";
+}
+
+}  // namespace
+
+void AddBundleRoutes(httplib::Server& http, const std::string& bundlePath) {
+  std::string bundle = ReadFile(bundlePath);
+  const int version = Fingerprint(bundle);
+  http.Get("/v1//version/bundle/", [version](const Request&, Response& response) {
+    response.set_content(fmt::format(R"({{"Version":{}}})", version), "application/json");
+  });
+  // No other version is served: the app would cache this content under that number for good.
+  http.Get(
+      fmt::format(R"(/blob/assetbundletarovin-v{}/(Windows|WebGL|Android|iOS)\.vendle)", version),
+      [bundle = std::move(bundle)](const Request&, Response& response) {
+        response.set_content(bundle, "application/json");
+      });
+}
+
+void AddSiteRoutes(httplib::Server& http, const std::string& site,
+                   const std::string& playerConfig) {
+  if (!site.empty() && !http.set_mount_point("/", site, {{"Cache-Control", "no-cache"}})) {
+    throw std::runtime_error("no such folder: " + site);
+  }
+  http.set_file_extension_and_mimetype_mapping("mp3", "audio/mpeg");
+
+  // Before routing, so that the configuration wins over a file of that name in the site. It is read
+  // on each request because it holds the port, which may be known only once the server listens.
+  http.set_pre_routing_handler([playerConfig](const Request& request, Response& response) {
+    OfferOnlyGzip(request);
+    if (playerConfig.empty() || request.method != "GET" || request.path != "/config.json") {
+      return Outcome::Unhandled;
+    }
+    response.set_header("Cache-Control", "no-store");
+    response.set_content(ReadFile(playerConfig), "application/json");
+    return Outcome::Handled;
+  });
+}
+
+}  // namespace tarovin::server
