@@ -1,0 +1,82 @@
+#include <fstream>
+
+#include "server_fixture.h"
+
+namespace tarovin::server {
+namespace {
+
+class ServerFiles : public ServerFixture {
+ protected:
+  std::string Write(const std::string& name, const std::string& text) {
+    const auto path = scratch_ / name;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+    return path;
+  }
+
+  std::string BundleFolder() {
+    const int version = Send("GET", "/v1//version/bundle/").Json().at("Version");
+    EXPECT_GT(version, 0);
+    return "/blob/assetbundletarovin-v" + std::to_string(version);
+  }
+};
+
+TEST_F(ServerFiles, ChangedContentGetsANewVersion) {
+  EXPECT_EQ(Send("GET", "/v1//version/platform/").Json()["Version"], 2006);
+  options_.bundle = Write("content.vendle", R"({"a":"old"})");
+  Restart();
+  const std::string old = BundleFolder();
+  EXPECT_EQ(Send("GET", old + "/Windows.vendle").body, R"({"a":"old"})");
+  Restart();
+  EXPECT_EQ(BundleFolder(), old);
+
+  Write("content.vendle", R"({"a":"new"})");
+  Restart();
+  EXPECT_EQ(Send("GET", BundleFolder() + "/WebGL.vendle").body, R"({"a":"new"})");
+  EXPECT_EQ(Send("GET", old + "/WebGL.vendle").status, 404);
+}
+
+TEST_F(ServerFiles, TheLogoIsAWholePng) {
+  const std::string url =
+      Get("ana", "/v1/applicationuser/educationsystem/image/").Json().at("UrlImage");
+  ASSERT_TRUE(url.starts_with(server_->Origin()));
+  const Reply logo = Send("GET", url.substr(server_->Origin().size()));
+  EXPECT_TRUE(logo.body.starts_with("\x89PNG"));
+  EXPECT_TRUE(logo.body.ends_with("IEND\xAE\x42\x60\x82"));
+}
+
+TEST_F(ServerFiles, TheSiteIsServedAndNothingBesideIt) {
+  const std::pair<std::string, const char*> files[] = {{"index.html", "text/html"},
+                                                       {"player.wasm", "application/wasm"},
+                                                       {"web/host.mjs", "text/javascript"},
+                                                       {"sun.svg", "image/svg+xml"}};
+  for (const auto& [name, type] : files) Write("site/" + name, name);
+  Write("site/config.json", "sample");
+  options_.site = scratch_ / "site";
+  options_.playerConfig = Write("player.json", "{}");
+  Restart();
+
+  for (const auto& [name, type] : files) EXPECT_EQ(Send("GET", "/" + name).type, type);
+  EXPECT_EQ(Send("GET", "/?accessToken=a.b.c").body, "index.html");
+  EXPECT_EQ(Send("GET", "/config.json").body, "{}");
+  EXPECT_EQ(Send("GET", "/../player.json").status, 404);
+  EXPECT_EQ(Send("GET", "/%2e%2e/player.json").status, 404);
+  const auto packed =
+      httplib::Client(server_->Origin()).Get("/", {{"Accept-Encoding", "gzip, br"}});
+  EXPECT_EQ(packed->get_header_value("Content-Encoding"), "gzip");
+}
+
+TEST_F(ServerFiles, ATakenPortOrAMissingFileStopsTheStart) {
+  Options taken = options_;
+  taken.port = std::stoi(server_->Origin().substr(server_->Origin().rfind(':') + 1));
+  EXPECT_THROW(DemoServer{taken}, std::runtime_error);
+
+  for (auto path : {&Options::seed, &Options::catalogue, &Options::bundle, &Options::site}) {
+    Options missing = options_;
+    missing.*path = scratch_ / "missing";
+    EXPECT_THROW(DemoServer{missing}, std::runtime_error);
+  }
+}
+
+}  // namespace
+}  // namespace tarovin::server
