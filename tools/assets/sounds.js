@@ -9,7 +9,7 @@ import { SAMPLE_RATE, ease, synthesise } from './synth.js';
 const LOUDNESS = -16;
 const PEAK_LIMIT = 0.85;
 
-const VOICES = { ptbr: 'pt-br+f4', en: 'en-us+f4' };
+const VOICES = { ptbr: 'pt-br+Annie', en: 'en-us+Annie' };
 const WORDS_PER_MINUTE = 140;
 
 /** Builds every sound and resolves to their lengths in seconds, by path. */

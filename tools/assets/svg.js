@@ -3,8 +3,10 @@
 
 import { check } from './sources.js';
 
-const TOKEN =
-  /<!--[^]*?-->|<\?[^]*?\?>|<(title|desc)>[^<]*<\/\1>|<\/([\w:]+)\s*>|<([\w:]+)((?:\s+[\w:-]+\s*=\s*(?:"[^"<]*"|'[^'"<]*'))*)\s*(\/?)>|\s+/y;
+const SKIPPED = /<!--[^]*?-->|<\?[^]*?\?>|<(title|desc)>[^<]*<\/\1>|\s+/;
+const END_TAG = /<\/([\w:]+)\s*>/;
+const START_TAG = /<([\w:]+)((?:\s+[\w:-]+\s*=\s*(?:"[^"<]*"|'[^'"<]*'))*)\s*(\/?)>/;
+const TOKEN = new RegExp([SKIPPED, END_TAG, START_TAG].map(({ source }) => source).join('|'), 'y');
 const ATTRIBUTE = /([\w:-]+)\s*=\s*(["'])([^]*?)\2/g;
 
 // These are slow to paint, or are painted differently by librsvg and by browsers.
