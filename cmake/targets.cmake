@@ -1,12 +1,12 @@
 # tarovin_library(NAME [FLAT] [USES lib...]): the library tarovin_NAME from every source file in and,
-# unless FLAT, below the folder NAME.
+# unless FLAT, below the folder src/NAME. A slash in NAME becomes an underscore.
 function(tarovin_library folder)
   cmake_parse_arguments(PARSE_ARGV 1 arg "FLAT" "" "USES")
   string(REPLACE "/" "_" target tarovin_${folder})
   if(arg_FLAT)
-    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
   else()
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
   endif()
   if(sources)
     add_library(${target} STATIC ${sources})

@@ -1,0 +1,201 @@
+#include "platform/native/cairo_painter.h"
+
+#include <fmt/core.h>
+
+#include "platform/native/shapes.h"
+#include "platform/native/typesetter.h"
+
+namespace tarovin::platform {
+namespace {
+
+constexpr float kCachedScreens = 3.5f;
+constexpr float kLeastCacheBytes = 8 << 20;
+
+/// The sizes in pixels that one kind of mark is rasterised at.
+struct Sizing {
+  float grain;
+  float firstZoomStep;
+  float largest;
+
+  /// A zooming mark gets one of a few sizes, far apart: a whole zoom takes two or three rasters.
+  Vec2 For(Vec2 wanted, bool zooming) const {
+    if (zooming) wanted = {ZoomStep(wanted.x), ZoomStep(wanted.y)};
+    return {Rounded(wanted.x), Rounded(wanted.y)};
+  }
+
+  float Rounded(float length) const {
+    return std::clamp(std::round(length / grain) * grain, grain, largest);
+  }
+  float ZoomStep(float length) const {
+    float step = firstZoomStep;
+    while (step < 0.9f * std::min(length, largest)) step *= 1.5f;
+    return step;
+  }
+};
+
+constexpr Sizing kPictureSizing{.grain = 1, .firstZoomStep = 112, .largest = 4096};
+constexpr Sizing kTextSizing{.grain = 1.0f / 16, .firstZoomStep = 32, .largest = 1024};
+
+std::string KeyOf(Color c) { return fmt::format("{:.3f} {:.3f} {:.3f} {:.3f}", c.r, c.g, c.b, c.a); }
+
+bool IsPlain(const PictureMark& picture) {
+  return !picture.flat && !picture.grey && picture.tint.WithAlpha(1) == kWhite;
+}
+
+std::string KeyOf(const PictureMark& picture) {
+  if (IsPlain(picture)) return "picture " + picture.path;
+  return fmt::format("tinted {} {} {} {}", picture.flat, picture.grey,
+                     KeyOf(picture.tint.WithAlpha(1)), picture.path);
+}
+
+std::string KeyOf(const TextMark& text) {
+  return fmt::format("text {} {} {:.3f} {} {}", static_cast<int>(text.font), KeyOf(text.color),
+                     text.outlineWidth / text.size, KeyOf(text.outline), text.text);
+}
+
+/// cairo refuses all further work after one matrix that it cannot invert.
+bool IsDrawable(const Mark& mark) {
+  const Matrix& m = mark.transform;
+  return mark.opacity > 0 && std::isnormal(m.Determinant()) && std::isfinite(m.e + m.f) &&
+         std::isfinite(mark.box.Max().x + mark.box.Max().y);
+}
+
+bool IsTooSmallToSee(Vec2 pixels) { return !(pixels.x >= 0.5f && pixels.y >= 0.5f); }
+
+/// Draws `raster` so that its anchor lies at `anchor` and its size spans `extent`, both in the
+/// mark's own space. At its true size and upright, that is a copy of whole pixels.
+void Stamp(cairo_t* canvas, const Mark& mark, const Raster& raster, Vec2 anchor, Vec2 extent,
+           float opacity) {
+  if (!raster.image) return;
+  const Vec2 misfit = extent * mark.transform.Stretch() - raster.size;
+  const bool copied = !mark.zooming && IsUpright(mark.transform) && misfit.Length() < 1;
+  if (copied) {
+    const Vec2 mirror{std::copysign(1.0f, mark.transform.a), std::copysign(1.0f, mark.transform.d)};
+    const Vec2 corner = mark.transform * anchor - raster.anchor * mirror;
+    SetMatrix(canvas, Matrix::Place({std::round(corner.x), std::round(corner.y)}, mirror));
+  } else {
+    const Vec2 scale{extent.x / raster.size.x, extent.y / raster.size.y};
+    SetMatrix(canvas, mark.transform * Matrix::Place(anchor - raster.anchor * scale, scale));
+  }
+  cairo_set_source_surface(canvas, raster.image.get(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(canvas),
+                           copied ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+  cairo_paint_with_alpha(canvas, opacity);
+}
+
+}  // namespace
+
+CairoPainter::CairoPainter(Host& host, Vec2 screenSize, std::filesystem::path pictures)
+    : pictures_(host, std::move(pictures)), screenSize_(screenSize) {}
+
+void CairoPainter::Paint(const std::vector<Mark>& marks, const std::vector<Rect>& damage) {
+  if (damage.empty()) return;
+  for (const Rect& area : damage) PaintArea(Screen(), marks, area);
+  const float budget = std::max(kCachedScreens * screenSize_.x * screenSize_.y * 4, kLeastCacheBytes);
+  cache_.Trim(static_cast<std::size_t>(budget));
+}
+
+float CairoPainter::TextWidth(Font font, const std::string& text) {
+  return Typesetter::Shared().Width(font, text);
+}
+
+std::optional<Vec2> CairoPainter::DefinePicture(const std::string& path, const std::string& png) {
+  const auto size = pictures_.Define(path, png);
+  if (size) {
+    cache_.Clear();
+    repaintRequested_ = true;
+  }
+  return size;
+}
+
+std::string CairoPainter::Capture(const std::vector<Mark>& marks, Vec2 size) {
+  const Surface image = NewImage(size, CAIRO_FORMAT_RGB24);
+  PaintArea(image.get(), marks, Rect::Between({}, SizeOf(image.get())));
+  return EncodePng(image.get());
+}
+
+void CairoPainter::Resize(Vec2 size) {
+  if (size != screenSize_) cache_.Clear();
+  screenSize_ = size;
+  screen_.reset();
+  repaintRequested_ = true;
+}
+
+void CairoPainter::PaintOn(Surface image) {
+  Resize(SizeOf(image.get()));
+  screen_ = std::move(image);
+}
+
+cairo_surface_t* CairoPainter::Screen() {
+  if (!screen_) screen_ = NewImage(screenSize_, CAIRO_FORMAT_RGB24);
+  return screen_.get();
+}
+
+void CairoPainter::PaintArea(cairo_surface_t* target, const std::vector<Mark>& marks,
+                             const Rect& area) {
+  if (area.Empty()) return;
+  const Canvas owner(cairo_create(target));
+  cairo_t* canvas = owner.get();
+  AddRectangle(canvas, area);
+  cairo_fill(canvas);
+
+  for (const Mark& mark : marks) {
+    const Rect visible = Snapped(mark.clip).Intersection(area);
+    if (!IsDrawable(mark) || !mark.Bounds().Overlaps(visible)) continue;
+
+    const SavedState saved(canvas);
+    AddRectangle(canvas, Snapped(mark.Bounds()).Intersection(visible));
+    cairo_clip(canvas);
+    if (const auto* picture = std::get_if<PictureMark>(&mark.shape)) {
+      DrawPicture(canvas, mark, *picture);
+    } else if (const auto* text = std::get_if<TextMark>(&mark.shape)) {
+      DrawText(canvas, mark, *text);
+    } else if (const auto* box = std::get_if<BoxMark>(&mark.shape)) {
+      DrawBox(canvas, mark, *box);
+    } else {
+      DrawPolygon(canvas, mark, std::get<PolygonMark>(mark.shape));
+    }
+  }
+}
+
+void CairoPainter::DrawPicture(cairo_t* canvas, const Mark& mark, const PictureMark& picture) {
+  const Vec2 wanted = mark.box.Size() * mark.transform.Stretch();
+  if (IsTooSmallToSee(wanted)) return;
+
+  const Raster* raster = mark.zooming ? cache_.FindNear(KeyOf(picture), wanted) : nullptr;
+  if (!raster) raster = &RasterOf(picture, kPictureSizing.For(wanted, mark.zooming));
+  Stamp(canvas, mark, *raster, mark.box.Centre(), mark.box.Size(), mark.opacity);
+}
+
+// A tint is applied to the cached plain picture, so that a changing one renders no SVG.
+const Raster& CairoPainter::RasterOf(const PictureMark& picture, Vec2 size) {
+  const std::string key = KeyOf(picture);
+  if (const Raster* cached = cache_.Find(key, size)) return *cached;
+
+  Surface image;
+  if (IsPlain(picture)) {
+    image = pictures_.Render(picture.path, size);
+  } else if (const Raster& plain = RasterOf({.path = picture.path}, size); plain.image) {
+    image = Recoloured(plain.image.get(), picture);
+  }
+  return cache_.Add(key, {std::move(image), size, size / 2});
+}
+
+void CairoPainter::DrawText(cairo_t* canvas, const Mark& mark, TextMark text) {
+  const Vec2 wanted = mark.transform.Stretch() * text.size;
+  if (text.outlineWidth <= 0) text.outline = kClear;
+  const float alpha = std::max(text.color.a, text.outline.a);
+  if (IsTooSmallToSee(wanted) || alpha <= 0) return;
+
+  // Text that fades through its colours keeps one raster.
+  text.color.a /= alpha;
+  text.outline.a /= alpha;
+  const std::string key = KeyOf(text);
+  const Vec2 em = kTextSizing.For(wanted, mark.zooming);
+  const Raster* raster = mark.zooming ? cache_.FindNear(key, wanted) : nullptr;
+  if (!raster) raster = cache_.Find(key, em);
+  if (!raster) raster = &cache_.Add(key, Typesetter::Shared().Render(text, em));
+  Stamp(canvas, mark, *raster, {}, {text.size, text.size}, mark.opacity * alpha);
+}
+
+}  // namespace tarovin::platform

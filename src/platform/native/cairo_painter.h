@@ -1,0 +1,45 @@
+#pragma once
+
+#include <utility>
+
+#include "platform/native/picture_library.h"
+#include "platform/native/raster_cache.h"
+#include "platform/painter.h"
+
+namespace tarovin::platform {
+
+/// Paints with cairo on an image in memory. Pictures and texts are rasterised once at the size
+/// shown and from then on copied, from a cache that holds a few screenfuls.
+class CairoPainter : public Painter {
+ public:
+  /// `pictures` is the folder of the SVG files.
+  CairoPainter(Host& host, Vec2 screenSize, std::filesystem::path pictures);
+
+  Vec2 ScreenSize() const override { return screenSize_; }
+  void Paint(const std::vector<Mark>& marks, const std::vector<Rect>& damage) override;
+  bool TakeRepaintRequest() override { return std::exchange(repaintRequested_, false); }
+  float TextWidth(Font font, const std::string& text) override;
+  std::optional<Vec2> DefinePicture(const std::string& path, const std::string& png) override;
+  std::string Capture(const std::vector<Mark>& marks, Vec2 size) override;
+
+  /// Starts over on a black screen of `size`.
+  void Resize(Vec2 size);
+  /// Starts over on `image`, which may stand for a window's own pixels.
+  void PaintOn(Surface image);
+  /// The screen's pixels. They take no memory until they are first asked for.
+  cairo_surface_t* Screen();
+
+ private:
+  void PaintArea(cairo_surface_t* target, const std::vector<Mark>& marks, const Rect& area);
+  void DrawPicture(cairo_t* canvas, const Mark& mark, const PictureMark& picture);
+  void DrawText(cairo_t* canvas, const Mark& mark, TextMark text);
+  const Raster& RasterOf(const PictureMark& picture, Vec2 size);
+
+  PictureLibrary pictures_;
+  RasterCache cache_;
+  Vec2 screenSize_;
+  Surface screen_;
+  bool repaintRequested_ = false;
+};
+
+}  // namespace tarovin::platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "platform/http.h"
+
+namespace tarovin::platform {
+
+/// HTTP on libcurl's multi interface, with verified TLS. Polling any exchange moves all of them on.
+/// An exchange counts as under way until its reply is taken, and may outlive this object.
+class CurlHttp : public Http {
+ public:
+  CurlHttp();
+
+  std::unique_ptr<HttpExchange> Send(HttpRequest request) override;
+  bool IsBusy() const override;
+  bool IsReachable(const std::string& url) override;
+
+  /// An exchange that has already ended with `reply`.
+  std::unique_ptr<HttpExchange> Answer(HttpReply reply);
+  /// Blocks until every exchange has its reply ready, which its time-out bounds.
+  void WaitForAll();
+  /// Ends every exchange that has no reply yet with status 0.
+  void FailAll(const std::string& error);
+
+ private:
+  class Exchange;
+  struct Session;
+
+  std::shared_ptr<Session> session_;
+  bool hasNetwork_ = false;
+  std::chrono::steady_clock::time_point nextNetworkCheck_;
+};
+
+}  // namespace tarovin::platform
