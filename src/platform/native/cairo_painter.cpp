@@ -36,7 +36,9 @@ struct Sizing {
 constexpr Sizing kPictureSizing{.grain = 1, .firstZoomStep = 112, .largest = 4096};
 constexpr Sizing kTextSizing{.grain = 1.0f / 16, .firstZoomStep = 32, .largest = 1024};
 
-std::string KeyOf(Color c) { return fmt::format("{:.3f} {:.3f} {:.3f} {:.3f}", c.r, c.g, c.b, c.a); }
+std::string KeyOf(Color c) {
+  return fmt::format("{:.3f} {:.3f} {:.3f} {:.3f}", c.r, c.g, c.b, c.a);
+}
 
 bool IsPlain(const PictureMark& picture) {
   return !picture.flat && !picture.grey && picture.tint.WithAlpha(1) == kWhite;
@@ -91,7 +93,8 @@ CairoPainter::CairoPainter(Host& host, Vec2 screenSize, std::filesystem::path pi
 void CairoPainter::Paint(const std::vector<Mark>& marks, const std::vector<Rect>& damage) {
   if (damage.empty()) return;
   for (const Rect& area : damage) PaintArea(Screen(), marks, area);
-  const float budget = std::max(kCachedScreens * screenSize_.x * screenSize_.y * 4, kLeastCacheBytes);
+  const float budget =
+      std::max(kCachedScreens * screenSize_.x * screenSize_.y * 4, kLeastCacheBytes);
   cache_.Trim(static_cast<std::size_t>(budget));
 }
 

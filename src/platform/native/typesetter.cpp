@@ -132,8 +132,8 @@ PangoLayoutLine* Typesetter::Shape(Font font, const std::string& text) {
 
 }  // namespace tarovin::platform
 
-// fontconfig points to its tables by offsets, which LeakSanitizer cannot follow and takes for leaks.
-// NOLINTBEGIN(bugprone-reserved-identifier)
+// fontconfig points to its tables by offsets, which LeakSanitizer cannot follow and takes for
+// leaks. NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 // NOLINTEND(bugprone-reserved-identifier)
