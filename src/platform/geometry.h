@@ -66,6 +66,7 @@ struct Rect {
     return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
   }
   constexpr bool Overlaps(const Rect& other) const { return !Intersection(other).Empty(); }
+  constexpr Rect Moved(Vec2 by) const { return {x + by.x, y + by.y, width, height}; }
   constexpr Rect Grown(float by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
   constexpr Rect Intersection(const Rect& other) const {
     return Between({std::max(x, other.x), std::max(y, other.y)},

@@ -1,0 +1,95 @@
+#include "engine/display.h"
+
+#include <algorithm>
+
+#include "engine/camera.h"
+#include "engine/renderer.h"
+#include "engine/services.h"
+
+namespace tarovin {
+namespace {
+
+using platform::Mark;
+
+constexpr std::size_t kMostRectangles = 12;
+constexpr std::size_t kLookAhead = 64;
+
+std::vector<Mark> CollectMarks() {
+  std::vector<Mark> marks;
+  for (const Camera* camera : Camera::All()) {
+    if (const auto& clear = camera->background) {
+      const Rect view = camera->ScreenRect();
+      marks.push_back({platform::BoxMark{0, *clear, *clear}, view, {}, view});
+    }
+    for (const auto& placed : PlaceRenderers(*camera)) placed.component->Paint(marks, placed);
+  }
+  return marks;
+}
+
+void AddDamage(std::vector<Rect>& damage, const Mark& mark) {
+  const Rect bounds = mark.Bounds();
+  Rect rect = Rect::Between({std::floor(bounds.x), std::floor(bounds.y)},
+                            {std::ceil(bounds.Max().x), std::ceil(bounds.Max().y)});
+  // Swallowing one rectangle may make this one reach another.
+  for (std::size_t i = 0; i < damage.size();) {
+    if (rect.Overlaps(damage[i]) || damage.size() >= kMostRectangles) {
+      rect = rect.Union(damage[i]);
+      damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(i));
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  damage.push_back(rect);
+}
+
+}  // namespace
+
+std::vector<Rect> DamageBetween(const std::vector<Mark>& before, const std::vector<Mark>& after) {
+  // Marks that both lists hold in the same order are harmless; all others are damage.
+  std::vector<Rect> damage;
+  auto next = before.begin();
+  for (const Mark& mark : after) {
+    const auto reach = next + std::min<std::ptrdiff_t>(kLookAhead, before.end() - next);
+    const auto same = std::find_if(next, reach, [&](const Mark& old) {
+      return old.transform == mark.transform && old == mark;
+    });
+    if (same == reach) {
+      AddDamage(damage, mark);
+      continue;
+    }
+    for (; next != same; ++next) AddDamage(damage, *next);
+    ++next;
+  }
+  for (; next != before.end(); ++next) AddDamage(damage, *next);
+  return damage;
+}
+
+bool Display::Refresh() {
+  platform::Painter& painter = Platform().painter;
+  const Rect screen = Rect::Between({}, painter.ScreenSize());
+  auto marks = CollectMarks();
+
+  const bool resized = std::exchange(shownSize_, screen.Size()) != screen.Size();
+  const bool everything = painter.TakeRepaintRequest() || resized;
+  auto damage = everything ? std::vector{screen} : DamageBetween(shown_, marks);
+  for (Rect& rect : damage) rect = rect.Intersection(screen);
+  std::erase_if(damage, [](const Rect& rect) { return rect.Empty(); });
+
+  shown_ = std::move(marks);
+  if (!damage.empty()) painter.Paint(shown_, damage);
+  return !damage.empty();
+}
+
+std::string CaptureScreen(float magnification) {
+  const Matrix magnify = Matrix::Place({}, {magnification, magnification});
+  auto marks = CollectMarks();
+  for (Mark& mark : marks) {
+    mark.transform = magnify * mark.transform;
+    mark.clip = magnify.Bounds(mark.clip);
+    mark.zooming = false;
+  }
+  return Platform().painter.Capture(marks, ScreenSize() * magnification);
+}
+
+}  // namespace tarovin

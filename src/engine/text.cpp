@@ -1,0 +1,100 @@
+#include "engine/text.h"
+
+#include "engine/services.h"
+#include "engine/strings.h"
+
+namespace tarovin {
+namespace {
+
+constexpr float kCapitalHeight = 0.7f;  // in ems, for both fonts
+constexpr float kShrinkStep = 0.94f;
+
+}  // namespace
+
+const Text::Layout& Text::Laid() const {
+  const auto madeFrom = std::tie(text, font, fontSize, minFontSize, lineSpacing, Owner().size);
+  if (layout_.madeFrom == madeFrom) return layout_;
+  layout_.madeFrom = madeFrom;
+
+  Break(fontSize);
+  while (!layout_.fits && minFontSize > 0 && layout_.fontSize > minFontSize) {
+    Break(std::max(layout_.fontSize * kShrinkStep, minFontSize));
+  }
+  return layout_;
+}
+
+void Text::Break(float size) const {
+  const Vec2 room = Owner().size;
+  const auto widthOf = [&](const std::string& line) {
+    return Platform().painter.TextWidth(font, line) * size;
+  };
+
+  std::vector<Line> lines;
+  for (const std::string& paragraph : Split(text, '\n')) {
+    const auto words = room.x > 0 ? Split(paragraph, ' ') : std::vector{paragraph};
+    lines.push_back({words.front()});
+    for (std::size_t i = 1; i < words.size(); ++i) {
+      std::string longer = lines.back().text + " " + words[i];
+      if (widthOf(longer) <= room.x) {
+        lines.back().text = std::move(longer);
+      } else {
+        lines.push_back({words[i]});
+      }
+    }
+  }
+
+  // The first line needs its letters' height only, not its leading.
+  const float height = size + LineHeight(size) * static_cast<float>(lines.size() - 1);
+  layout_.fits = room.y <= 0 || height <= room.y;
+  for (Line& line : lines) {
+    line.width = widthOf(line.text);
+    if (room.x > 0 && line.width > room.x) layout_.fits = false;
+  }
+  layout_.lines = std::move(lines);
+  layout_.fontSize = size;
+}
+
+std::vector<Text::Line> Text::Lines() const {
+  std::vector<Line> lines = Laid().lines;
+  const float size = layout_.fontSize;
+  const Rect room = Owner().LocalRect();
+  const float across = static_cast<float>(align) / 2;
+  const float down = static_cast<float>(verticalAlign) / 2;
+
+  const float height = size + LineHeight(size) * static_cast<float>(lines.size() - 1);
+  const float top = room.Max().y - (room.height - height) * down;
+  float baseline = top - size * (1 + kCapitalHeight) / 2;
+  for (Line& line : lines) {
+    line.origin = {room.x + (room.width - line.width) * across, baseline};
+    baseline -= LineHeight(size);
+  }
+  return lines;
+}
+
+Rect Text::LocalBounds() const {
+  const auto lines = Lines();
+  const float size = layout_.fontSize;
+  const auto boundsOf = [&](const Line& line) {
+    return Rect{line.origin.x, line.origin.y - size * (1 - kCapitalHeight) / 2, line.width, size};
+  };
+  Rect bounds = boundsOf(lines.front());
+  for (const Line& line : lines) bounds = bounds.Union(boundsOf(line));
+  return bounds;
+}
+
+float Text::WidthOf(const std::string& line) const {
+  return Platform().painter.TextWidth(font, line) * ShownFontSize();
+}
+
+platform::TextMark Text::MarkOf(std::string line) const {
+  return {std::move(line), font, ShownFontSize(), color, outlineWidth, outline};
+}
+
+void Text::Draw(const Brush& brush) const {
+  if (text.empty()) return;
+  for (Line& line : Lines()) {
+    if (!line.text.empty()) brush.Text(MarkOf(std::move(line.text)), line.origin, line.width);
+  }
+}
+
+}  // namespace tarovin

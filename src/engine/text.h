@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/renderer.h"
+
+namespace tarovin {
+
+using platform::Font;
+
+enum class Align { Left, Centre, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+/// Plain text, in the world or on a canvas. It wraps at spaces and shrinks, down to `minFontSize`,
+/// until it fits its object's rectangle; on an object without a size it breaks at line feeds only.
+class Text : public Renderer {
+ public:
+  std::string text;
+  Font font = Font::Interface;
+  float fontSize = 48;    ///< The height of an em in the object's space.
+  float minFontSize = 0;  ///< 0: it never shrinks.
+  float lineSpacing = 1;
+  Align align = Align::Centre;
+  VerticalAlign verticalAlign = VerticalAlign::Middle;
+  float outlineWidth = 0;
+  Color outline;
+
+  Text() { color = kBlack; }
+  explicit Text(std::string shown) : Text() { text = std::move(shown); }
+
+  Rect LocalBounds() const override;
+  /// The font size that it is shown at, and whether even that sticks out of its rectangle.
+  float ShownFontSize() const { return Laid().fontSize; }
+  bool Overflows() const { return !Laid().fits; }
+  /// The width of `line` in this text's font at its shown size.
+  float WidthOf(const std::string& line) const;
+
+ protected:
+  struct Line {
+    std::string text;
+    Vec2 origin;  ///< The start of its baseline.
+    float width = 0;
+  };
+
+  std::vector<Line> Lines() const;
+  platform::TextMark MarkOf(std::string line) const;
+  void Draw(const Brush& brush) const override;
+
+ private:
+  /// The broken lines, kept for as long as what they were made from stays the same.
+  struct Layout {
+    std::tuple<std::string, Font, float, float, float, Vec2> madeFrom;
+    std::vector<Line> lines;
+    float fontSize = 0;
+    bool fits = true;
+  };
+
+  const Layout& Laid() const;
+  void Break(float size) const;
+  float LineHeight(float size) const { return 1.2f * size * lineSpacing; }
+
+  mutable Layout layout_;
+};
+
+}  // namespace tarovin
