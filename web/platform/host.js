@@ -1,0 +1,22 @@
+const LOG_METHODS = ['info', 'warn', 'error']; // In the order of the app's LogLevel.
+
+export const clock = {
+  utcSeconds: () => Date.now() / 1000,
+  localSeconds: () => clock.utcSeconds() - new Date().getTimezoneOffset() * 60,
+};
+
+export const host = {
+  isHandheld: () => matchMedia('(pointer: coarse)').matches,
+
+  // An iPad calls itself a Macintosh.
+  isAppleHandheld: () => host.isHandheld() && /iPhone|iPad|Macintosh/.test(navigator.userAgent),
+
+  randomWord: () => crypto.getRandomValues(new Uint32Array(1))[0],
+
+  log: (level, text) => console[LOG_METHODS[level]](text),
+
+  openAddress(url) {
+    if (/^https?:\/\//i.test(url)) window.open(url, '_blank', 'noopener,noreferrer');
+    else console.warn('Only http and https addresses are opened.');
+  },
+};

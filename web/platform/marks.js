@@ -1,0 +1,53 @@
+/** Unpacks a painting job that src/platform/web/web_painter.cpp packed. Colours are 0 to 255. */
+export function unpackJob(numbers, joinedTexts) {
+  const texts = joinedTexts.split('\0');
+  let nextNumber = 0;
+  let nextText = 0;
+
+  const number = () => numbers[nextNumber++];
+  const text = () => texts[nextText++];
+  const list = (item) => Array.from({ length: number() }, item);
+  const point = () => ({ x: number(), y: number() });
+  const rect = () => ({ x: number(), y: number(), width: number(), height: number() });
+  const matrix = () => [number(), number(), number(), number(), number(), number()];
+  const channel = () => Math.round(Math.min(Math.max(number(), 0), 1) * 255);
+  const color = () => ({ r: channel(), g: channel(), b: channel(), alpha: number() });
+
+  const shapes = [
+    () => ({ kind: 'picture', path: text(), tint: color(), flat: number(), grey: number() }),
+    () => ({
+      kind: 'box',
+      radius: number(),
+      top: color(),
+      bottom: color(),
+      borderWidth: number(),
+      border: color(),
+    }),
+    () => ({
+      kind: 'text',
+      text: text(),
+      font: number(),
+      size: number(),
+      color: color(),
+      outlineWidth: number(),
+      outline: color(),
+    }),
+    () => ({ kind: 'polygon', points: list(point), color: color() }),
+  ];
+
+  const damage = list(rect);
+  const marks = [];
+  while (nextNumber < numbers.length) {
+    const shape = shapes[number()];
+    marks.push({
+      box: rect(),
+      transform: matrix(),
+      clip: rect(),
+      bounds: rect(),
+      opacity: number(),
+      zooming: number(),
+      shape: shape(),
+    });
+  }
+  return { damage, marks };
+}

@@ -1,0 +1,69 @@
+// Each function here paints one kind of mark in the mark's own space.
+
+import { cssColor } from './canvas.js';
+import { EM, selectFont } from './fonts.js';
+
+export function box(context, { box: area, transform: [a, b], shape }) {
+  if (area.width <= 0 || area.height <= 0) return;
+  const { top, bottom, border } = shape;
+  const half = Math.min(area.width, area.height) / 2;
+  const radius = Math.min(shape.radius, half);
+  const rim = Math.min(shape.borderWidth, half);
+
+  // The fill ends a pixel under a solid border: no seam inside it, and no fringe outside.
+  const pixel = 1 / Math.hypot(a, b);
+  context.beginPath();
+  addRoundedRect(context, area, radius, border.alpha < 1 ? 0 : Math.max(rim - pixel, 0));
+  context.fillStyle = verticalFill(context, area, cssColor(top), cssColor(bottom));
+  context.fill();
+  if (rim <= 0) return;
+
+  context.beginPath();
+  addRoundedRect(context, area, radius, 0);
+  addRoundedRect(context, area, radius, rim);
+  context.fillStyle = cssColor(border);
+  context.fill('evenodd');
+}
+
+export function text(context, { shape }) {
+  if (shape.size <= 0) return;
+  const scale = shape.size / EM;
+  context.scale(scale, scale);
+  selectFont(context, shape.font);
+  if (shape.outlineWidth > 0) {
+    context.lineJoin = 'round';
+    context.lineWidth = (2 * shape.outlineWidth) / scale;
+    context.strokeStyle = cssColor(shape.outline);
+    context.strokeText(shape.text, 0, 0);
+  }
+  context.fillStyle = cssColor(shape.color);
+  context.fillText(shape.text, 0, 0);
+}
+
+export function polygon(context, { shape }) {
+  context.beginPath();
+  for (const { x, y } of shape.points) context.lineTo(x, y);
+  context.fillStyle = cssColor(shape.color);
+  context.fill();
+}
+
+function verticalFill(context, area, top, bottom) {
+  if (top === bottom) return top;
+  const gradient = context.createLinearGradient(0, area.y, 0, area.y + area.height);
+  gradient.addColorStop(0, top);
+  gradient.addColorStop(1, bottom);
+  return gradient;
+}
+
+function addRoundedRect(context, { x, y, width, height }, outerRadius, inset) {
+  const radius = Math.max(0, outerRadius - inset);
+  const [left, right] = [x + inset + radius, x + width - inset - radius];
+  const [top, bottom] = [y + inset + radius, y + height - inset - radius];
+  const quarter = Math.PI / 2;
+  context.moveTo(right + radius, bottom);
+  context.arc(right, bottom, radius, 0, quarter);
+  context.arc(left, bottom, radius, quarter, 2 * quarter);
+  context.arc(left, top, radius, 2 * quarter, 3 * quarter);
+  context.arc(right, top, radius, 3 * quarter, 4 * quarter);
+  context.closePath();
+}

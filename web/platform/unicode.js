@@ -1,0 +1,5 @@
+export const unicode = {
+  toUpper: (text) => text.toUpperCase(),
+  toLower: (text) => text.toLowerCase(),
+  withoutAccents: (text) => text.normalize('NFD').replace(/\p{Mn}/gu, '').normalize('NFC'),
+};
