@@ -119,6 +119,13 @@ TEST_F(PainterTest, TextFillsItsAdvanceInAnyUnitsWithItsOutlineAround) {
   EXPECT_GT(painter.TextWidth(Font::Interface, "\xff"), 0);
 }
 
+TEST_F(PainterTest, ALongLineIsDrawnToItsEnd) {
+  const TextMark text{std::string(40, 'H'), Font::Interface, 20, Color::Hex(kRed)};
+  const float width = painter.TextWidth(text.font, text.text) * text.size;
+  Paint(OnScreen(text, {0, -20, width, 25}, Matrix::Place({150 - width, 50})));
+  EXPECT_NEAR(Extent(kRed).Max().x, 150, 3);
+}
+
 TEST_F(PainterTest, ACaptureCanBecomeAPictureAndDamagedBytesCannot) {
   for (const std::uint32_t rgb : {kRed, kBlue}) {
     const std::string png = painter.Capture({OnScreen(Solid(rgb))}, {30, 20});

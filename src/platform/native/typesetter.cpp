@@ -96,7 +96,9 @@ float Typesetter::Width(Font font, const std::string& text) {
 
 Raster Typesetter::Render(const TextMark& text, Vec2 em) {
   // Traced at the shaping size, so that cairo keeps one set of glyphs for each font, not each size.
-  const Canvas tracer(cairo_create(NewImage({1, 1}).get()));
+  // The surface has no bounds, because cairo drops the glyphs that lie far outside one.
+  const Surface unbounded(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
+  const Canvas tracer(cairo_create(unbounded.get()));
   pango_cairo_layout_line_path(tracer.get(), Shape(text.font, text.text));
   const Owned<cairo_path_t, cairo_path_destroy> letters(cairo_copy_path(tracer.get()));
   double left = 0, top = 0, right = 0, bottom = 0;
@@ -134,6 +136,8 @@ PangoLayoutLine* Typesetter::Shape(Font font, const std::string& text) {
 
 // fontconfig points to its tables by offsets, which LeakSanitizer cannot follow and takes for
 // leaks. NOLINTBEGIN(bugprone-reserved-identifier)
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\nleak:libdbus\n";
+}
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 // NOLINTEND(bugprone-reserved-identifier)
