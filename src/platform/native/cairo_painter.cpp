@@ -106,7 +106,7 @@ std::optional<Vec2> CairoPainter::DefinePicture(const std::string& path, const s
   const auto size = pictures_.Define(path, png);
   if (size) {
     cache_.Clear();
-    repaintRequested_ = true;
+    RequestRepaint();
   }
   return size;
 }
@@ -121,7 +121,7 @@ void CairoPainter::Resize(Vec2 size) {
   if (size != screenSize_) cache_.Clear();
   screenSize_ = size;
   screen_.reset();
-  repaintRequested_ = true;
+  RequestRepaint();
 }
 
 void CairoPainter::PaintOn(Surface image) {

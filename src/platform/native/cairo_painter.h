@@ -29,6 +29,9 @@ class CairoPainter : public Painter {
   /// The screen's pixels. They take no memory until they are first asked for.
   cairo_surface_t* Screen();
 
+ protected:
+  void RequestRepaint() { repaintRequested_ = true; }
+
  private:
   void PaintArea(cairo_surface_t* target, const std::vector<Mark>& marks, const Rect& area);
   void DrawPicture(cairo_t* canvas, const Mark& mark, const PictureMark& picture);

@@ -16,9 +16,10 @@ fs::path DefaultDataFolder() {
   throw std::runtime_error("There is no home folder to keep Tarovin's data in: use --data-dir.");
 }
 
+fs::path ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
 const fs::path& AssetsFolder() {
-  static const fs::path folder =
-      (fs::read_symlink("/proc/self/exe").parent_path() / "../../assets").lexically_normal();
+  static const fs::path folder = (ProgramFolder() / "../../assets").lexically_normal();
   return folder;
 }
 

@@ -8,6 +8,9 @@ namespace tarovin::platform {
 /// The user's own folder for the app's data, by the XDG rules. Throws for a user without a home.
 std::filesystem::path DefaultDataFolder();
 
+/// The folder of the running executable.
+std::filesystem::path ProgramFolder();
+
 /// Where the asset build puts its work: "assets", two levels above the executable's folder.
 const std::filesystem::path& AssetsFolder();
 
