@@ -3,7 +3,6 @@
 #include "engine/camera.h"
 #include "engine/controls.h"
 #include "engine/engine.h"
-#include "engine/placement.h"
 #include "engine/scroll_view.h"
 
 namespace tarovin {
@@ -44,8 +43,7 @@ void Input::Select(Ref<Selectable> control) {
   if (control) control->OnSelect();
 }
 
-Ref<Pressable> Input::HitTest(Vec2 screenPoint) {
-  const auto placed = PlacePressables();
+Ref<Pressable> Input::HitTest(Vec2 screenPoint, const std::vector<Placement<Pressable>>& placed) {
   for (auto place = placed.rbegin(); place != placed.rend(); ++place) {
     if (!place->clip.Contains(screenPoint)) continue;
     if (!place->component->Covers(place->toScreen.Inverse() * screenPoint)) continue;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/placement.h"
 #include "engine/pressable.h"
 #include "platform/input.h"
 
@@ -40,7 +41,8 @@ class Input {
   void Select(Ref<Selectable> control);
 
   /// The topmost thing that a press at this screen point would meet.
-  static Ref<Pressable> HitTest(Vec2 screenPoint);
+  static Ref<Pressable> HitTest(Vec2 screenPoint,
+ const std::vector<Placement<Pressable>>& placed = PlacePressables());
 
   /// Delivers this frame's events and tells whether there were any.
   bool Dispatch();

@@ -13,6 +13,17 @@ void SceneManager::Register(std::string name, Builder builder) {
   builders_[std::move(name)] = std::move(builder);
 }
 
+const SceneManager::Builder* SceneManager::BuilderOf(const std::string& name) const {
+  if (builders_.contains(name)) return &builders_.at(name);
+  for (const auto& entry : builders_) {
+    const std::string_view pattern = entry.first;
+    if (pattern.ends_with('*') && name.starts_with(pattern.substr(0, pattern.size() - 1))) {
+      return &entry.second;
+    }
+  }
+  return nullptr;
+}
+
 void SceneManager::Load(const std::string& name, LoadSceneMode mode) {
   if (!Has(name)) throw Fault("there is no scene \"{}\"", name);
   pending_.emplace_back(name, mode);
@@ -44,7 +55,7 @@ void SceneManager::LoadNow(const std::string& name, LoadSceneMode mode) {
   try {
     engine.world.Build([&] {
       SceneBuilder scene(name, MakeCanvas(NewObject(name + " Stage")));
-      builders_.at(name)(scene);
+      (*BuilderOf(name))(scene);
     });
   } catch (const std::exception& fault) {
     engine.Report(fmt::format("Scene \"{}\": {}", name, fault.what()));

@@ -43,8 +43,9 @@ class SceneManager {
   /// makes its scene the active one.
   Event<void(const std::string& scene, LoadSceneMode mode)> sceneLoaded;
 
+  /// A name that ends in "*" stands for every scene whose name starts like it.
   void Register(std::string name, Builder builder);
-  bool Has(const std::string& name) const { return builders_.contains(name); }
+  bool Has(const std::string& name) const { return BuilderOf(name) != nullptr; }
 
   /// Loads at the start of the next frame. Throws a `Fault` when there is no such scene.
   void Load(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
@@ -58,6 +59,7 @@ class SceneManager {
   void LoadPending();
 
  private:
+  const Builder* BuilderOf(const std::string& name) const;
   void LoadNow(const std::string& name, LoadSceneMode mode);
 
   std::map<std::string, Builder> builders_;

@@ -1,0 +1,52 @@
+#include "core/scenes_transitioner.h"
+
+#include "core/director.h"
+#include "core/singleton.h"
+
+namespace tarovin {
+namespace {
+
+void FireMask(const char* trigger) { Require<Animator>("MaskCanvas")->SetTrigger(trigger); }
+
+}  // namespace
+
+Routine ScenesTransitioner::LoadScene(std::string scene, LoadSceneMode mode) {
+  if (Director().IsStopped()) co_return;
+  // Found out now, while the screen is still in view and takes presses.
+  if (!Scenes().Has(scene)) throw Fault("there is no scene \"{}\"", scene);
+
+  Director().StopGame();
+  FireMask("in");
+  co_await Seconds(0.5);
+  // A routine of the old screen may have started play under the mask.
+  Director().StopGame();
+  Scenes().Load(scene, mode);
+}
+
+void ScenesTransitioner::OnEnable() {
+  if (!KeepFirst(*this)) return;
+  Scenes().sceneLoaded.Add(*this, &ScenesTransitioner::OnLevelFinishedLoading);
+  image_ = Owner().Child(0).Get<Renderer>();
+  firstTime_ = true;
+}
+
+void ScenesTransitioner::OnDisable() { Scenes().sceneLoaded.Remove(*this); }
+
+void ScenesTransitioner::OnLevelFinishedLoading(const std::string& /*scene*/, LoadSceneMode mode) {
+  if (mode == LoadSceneMode::Additive) return;
+  if (playing_) playing_->Stop();
+  playing_ = Launch(PlayScene());
+}
+
+Routine ScenesTransitioner::PlayScene() {
+  co_await Seconds(0.4);
+  if (!std::exchange(firstTime_, false)) {
+    co_await Until([this] { return !haveToUnload && !Platform().painter.IsFetching(); });
+    FireMask("out");
+    co_await Seconds(0.2);
+  }
+  co_await Until([this] { return image_->color.a <= 0.05f; });
+  Director().StartGame();
+}
+
+}  // namespace tarovin

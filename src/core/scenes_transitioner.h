@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/animator.h"
+#include "engine/renderer.h"
+#include "engine/scene.h"
+
+namespace tarovin {
+
+/// Every change of screen goes through here: it stops the game, covers the screen, loads, waits for
+/// the new screen to be built, uncovers it and starts the game again.
+///
+/// It sits on "MaskCanvas", which it keeps through scene loads, beside an animator with the triggers
+/// "in" and "out" that drive the alpha of child 0.
+class ScenesTransitioner : public Component {
+ public:
+  static Ref<ScenesTransitioner> OnMaskCanvas() { return Require<ScenesTransitioner>("MaskCanvas"); }
+
+  /// Set by a screen while it fetches or builds its content, and cleared by it on every path.
+  bool haveToUnload = false;
+
+  /// Does nothing while the game is stopped, so of two calls the first decides. The component that
+  /// launches it must live for the half second until the load.
+  static Routine LoadScene(std::string scene, LoadSceneMode mode = LoadSceneMode::Single);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void OnLevelFinishedLoading(const std::string& scene, LoadSceneMode mode);
+  Routine PlayScene();
+
+  Ref<Renderer> image_;
+  bool firstTime_ = true;
+  Ref<Strand> playing_;
+};
+
+}  // namespace tarovin

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/image.h"
+#include "engine/scene.h"
+#include "engine/text.h"
+#include "scenes/theme.h"
+
+// The kit that every screen is assembled from. A function adds one child to `parent`, centred at
+// `at`, and gives back the part of it that its caller will want to adjust or bind.
+namespace tarovin::kit {
+
+using theme::Palette;
+
+/// The first step of every screen: the 16:9 view, and the picture "Backdrops/`backdrop`" behind it.
+void Screen(SceneBuilder& scene, const std::string& backdrop);
+
+/// Throws a `Fault` when `path` names no picture. An empty path gives an image to be filled later.
+Image& Picture(Object& parent, const std::string& path, Vec2 at, Vec2 size);
+/// "Icons/`icon`" in one colour.
+Image& Icon(Object& parent, const std::string& icon, Vec2 at, float size, Color color = kWhite);
+
+enum class Pose { Idle, Happy, Encouraging };
+Sprite MascotSprite(int areaId, Pose pose);
+Image& Mascot(Object& parent, int areaId, Pose pose, Vec2 at, float size);
+
+struct TextStyle {
+  float size = 52;
+  Color color = theme::kInk;
+  /// `Font::Reading` for whatever a pupil is asked to read.
+  Font font = Font::Interface;
+  Align align = Align::Centre;
+};
+
+/// A text that wraps in `size` and shrinks, though never below what a child can read.
+Text& Label(Object& parent, const std::string& name, Vec2 at, Vec2 size, const TextStyle& style = {});
+/// The same, showing the interface text `key` in whatever the language is.
+Text& Localized(Object& parent, const std::string& key, Vec2 at, Vec2 size,
+                const TextStyle& style = {});
+
+/// A sheet of paper with a coloured rim, to put other things on.
+Object& Panel(Object& parent, const std::string& name, Vec2 at, Vec2 size, const Palette& palette);
+/// A translucent tray that calms the backdrop behind a group of tiles.
+Object& Tray(Object& parent, const std::string& name, Vec2 at, Vec2 size);
+/// A pill in the palette's deep colour, for a white text.
+Object& Ribbon(Object& parent, const std::string& name, Vec2 at, Vec2 size, const Palette& palette);
+/// The screen's title, in the middle of the top bar, from the interface text `key`.
+Text& Title(SceneBuilder& scene, const std::string& key, const Palette& palette, float width = 900);
+
+/// The track of a progress bar. The result is its filling, which starts out full: drive its
+/// `fillAmount`, or the x scale of its object, whose pivot is the left end.
+Box& ProgressBar(Object& parent, const std::string& name, Vec2 at, Vec2 size, Color color);
+
+/// A loading icon that turns for as long as it is shown.
+Object& Spinner(Object& parent, const std::string& name, Vec2 at, float size, Color color);
+
+/// The centres of `count` cells, row by row, around the origin. A short last row is centred too.
+std::vector<Vec2> Grid(int count, int columns, Vec2 cell, Vec2 gap);
+
+}  // namespace tarovin::kit

@@ -1,0 +1,10 @@
+#include "scenes/screens.h"
+
+namespace tarovin {
+
+void RegisterScreens(Entry entry) {
+  // In the order in which a user meets them.
+  RegisterStartScreen(entry);
+}
+
+}  // namespace tarovin

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/camera.h"
+
+namespace tarovin {
+
+/// Keeps the view of the camera on its object at 16:9, with bars on screens of other shapes.
+class CameraAspectRatio : public Component {
+ public:
+  void ChangeAspectRatio();
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  std::optional<Rect> camerasRectOriginais_;
+  Vec2 lastScreenSize_;
+};
+
+/// Keeps the canvas on its object, which lives through scene loads, on each scene's main camera.
+class AssignMainCameraToCanvas : public Component {
+ public:
+  void OnSceneLoaded();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace tarovin

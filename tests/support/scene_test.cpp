@@ -1,0 +1,64 @@
+#include "support/scene_test.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/director.h"
+#include "engine/camera.h"
+#include "scenes/theme.h"
+
+namespace tarovin {
+
+void SceneTest::Show(SceneManager::Builder builder, const std::string& name) {
+  Scenes().Register(name, std::move(builder));
+  Scenes().Load(name);
+  app->Step();
+  Director().StartGame();
+}
+
+void SceneTest::Restart(platform::HeadlessOptions options) {
+  ExpectNoOtherErrors();
+  app.emplace(std::move(options));
+}
+
+void SceneTest::ExpectError(const std::string& part) {
+  const auto removed = std::erase_if(app->platform.log, [&](const platform::LogLine& line) {
+    return line.level == platform::LogLevel::Error && Contains(line.text, part);
+  });
+  EXPECT_GT(removed, 0u) << "no error line contains: " << part;
+}
+
+bool SceneTest::Logged(const std::string& part) const {
+  const auto& log = app->platform.log;
+  return std::any_of(log.begin(), log.end(),
+                     [&](const platform::LogLine& line) { return Contains(line.text, part); });
+}
+
+void SceneTest::ExpectNoOtherErrors() {
+  for (const platform::LogLine& line : app->platform.log) {
+    if (line.level == platform::LogLevel::Error) ADD_FAILURE() << "logged: " << line.text;
+  }
+}
+
+void SceneTest::ExpectTidyScreen(const std::string& name) {
+  SCOPED_TRACE("on the screen " + name);
+  if (const char* folder = std::getenv("TAROVIN_SHOTS")) {
+    app->Shot(fmt::format("{}/{}.png", folder, name));
+  }
+
+  constexpr float kRounding = 0.5f;
+  for (const auto& seen : app->Texts()) {
+    const std::string& text = seen.text->text;
+    EXPECT_FALSE(Contains(text, "####")) << "\"" << seen.text->Owner().name << "\" has no text";
+    EXPECT_FALSE(seen.text->Overflows()) << "\"" << text << "\" does not fit";
+    EXPECT_GE(seen.size + kRounding, theme::kSmallestText) << "\"" << text << "\" is too small";
+  }
+  for (const auto& seen : app->Controls()) {
+    const Object& control = *seen.object;
+    const Vec2 size = control.ToWorld().Bounds(control.Get<Pressable>()->LocalBounds()).Size();
+    EXPECT_GE(std::min(size.x, size.y) * kReferencePixelsPerUnit + kRounding, theme::kSmallestControl)
+        << "\"" << control.name << "\" is too small to hit";
+  }
+}
+
+}  // namespace tarovin
