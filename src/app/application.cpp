@@ -20,8 +20,9 @@ Configuration ParseConfiguration(const std::string& json) {
     if (value.empty()) throw Fault("The configuration lacks \"{}\".", key);
     return value;
   };
-  return {required("api"),  required("blob"),         required("hubTenants"), required("passPhrase"),
-          required("salt"), optional("androidStore"), optional("iOSStore")};
+  return {required("api"),        required("blob"), required("hubTenants"),
+          required("passPhrase"), required("salt"), optional("androidStore"),
+          optional("iOSStore")};
 }
 
 void StartApp(Configuration configuration, Entry entry) {

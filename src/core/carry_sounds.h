@@ -7,7 +7,8 @@
 
 namespace tarovin {
 
-/// The clips of a button. The other components of its object play them on the object's audio source.
+/// The clips of a button. The other components of its object play them on the object's audio
+/// source.
 struct CarrySounds : Component {
   std::vector<AudioClip> voices;
 };

@@ -9,8 +9,8 @@ enum class GameType { Teacher, Student };
 
 /// The state of the game, which doubles as the app's input lock, and the kind of user logged in.
 ///
-/// Screens and boards take presses only while the game plays. A checker pauses before it judges, and
-/// the feedback or the next mission starts play again. A popup that pauses keeps the state in
+/// Screens and boards take presses only while the game plays. A checker pauses before it judges,
+/// and the feedback or the next mission starts play again. A popup that pauses keeps the state in
 /// `PreviousGameState` and restores it. Only a scene transition, a lost connection and the download
 /// of another language stop the game.
 class Velko_Director {

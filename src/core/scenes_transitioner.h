@@ -11,11 +11,13 @@ namespace tarovin {
 /// Every change of screen goes through here: it stops the game, covers the screen, loads, waits for
 /// the new screen to be built, uncovers it and starts the game again.
 ///
-/// It sits on "MaskCanvas", which it keeps through scene loads, beside an animator with the triggers
-/// "in" and "out" that drive the alpha of child 0.
+/// It sits on "MaskCanvas", which it keeps through scene loads, beside an animator with the
+/// triggers "in" and "out" that drive the alpha of child 0.
 class ScenesTransitioner : public Component {
  public:
-  static Ref<ScenesTransitioner> OnMaskCanvas() { return Require<ScenesTransitioner>("MaskCanvas"); }
+  static Ref<ScenesTransitioner> OnMaskCanvas() {
+    return Require<ScenesTransitioner>("MaskCanvas");
+  }
 
   /// Set by a screen while it fetches or builds its content, and cleared by it on every path.
   bool haveToUnload = false;

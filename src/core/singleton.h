@@ -13,7 +13,8 @@ class Singleton : public Component {
   static T& Instance() {
     Ref<T>& m_instance = ClassState<Cache>().m_instance;
     if (!m_instance) m_instance = FindFirst<T>();
-    if (!m_instance) m_instance = NewObject(Split(TypeName(typeid(T)), ':').back()).template Add<T>();
+    if (!m_instance)
+      m_instance = NewObject(Split(TypeName(typeid(T)), ':').back()).template Add<T>();
     return *m_instance;
   }
 

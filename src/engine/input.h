@@ -41,8 +41,8 @@ class Input {
   void Select(Ref<Selectable> control);
 
   /// The topmost thing that a press at this screen point would meet.
-  static Ref<Pressable> HitTest(Vec2 screenPoint,
- const std::vector<Placement<Pressable>>& placed = PlacePressables());
+  static Ref<Pressable> HitTest(
+      Vec2 screenPoint, const std::vector<Placement<Pressable>>& placed = PlacePressables());
 
   /// Delivers this frame's events and tells whether there were any.
   bool Dispatch();

@@ -18,7 +18,9 @@ void CameraAspectRatio::ChangeAspectRatio() {
   camera.viewport = Matrix::Place((Vec2{1, 1} - share) / 2, share).Bounds(*camerasRectOriginais_);
 }
 
-void AssignMainCameraToCanvas::OnSceneLoaded() { Owner().Get<Canvas>()->worldCamera = Camera::Main(); }
+void AssignMainCameraToCanvas::OnSceneLoaded() {
+  Owner().Get<Canvas>()->worldCamera = Camera::Main();
+}
 
 void AssignMainCameraToCanvas::OnEnable() {
   OnSceneLoaded();

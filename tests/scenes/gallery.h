@@ -18,7 +18,8 @@ inline void BuildGallery(SceneBuilder& scene) {
   kit::IconButton(stage, "Back", "back", theme::kBarFarLeft, theme::kBrand);
   kit::IconButton(stage, "Home", "home", theme::kBarLeft, theme::AreaPalette(1));
   kit::IconButton(stage, "Help", "help", theme::kBarRight, theme::AreaPalette(5));
-  kit::IconButton(stage, "Off", "settings", theme::kBarFarRight, theme::kBrand).SetInteractable(false);
+  kit::IconButton(stage, "Off", "settings", theme::kBarFarRight, theme::kBrand)
+      .SetInteractable(false);
 
   Object& form = kit::Panel(stage, "Form", {-520, 80}, {760, 540}, theme::kBrand);
   kit::Field(form, "Name", "user", "Name", {0, 160}, {660, 120});
@@ -40,7 +41,8 @@ inline void BuildGallery(SceneBuilder& scene) {
 
   const auto places = kit::Grid(kAreaCount, kAreaCount, {236, 236}, {});
   for (int area = 1; area <= kAreaCount; ++area) {
-    kit::Mascot(stage, area, static_cast<kit::Pose>(area % 3), places[area - 1] + Vec2{0, -390}, 260);
+    kit::Mascot(stage, area, static_cast<kit::Pose>(area % 3), places[area - 1] + Vec2{0, -390},
+                260);
   }
 }
 

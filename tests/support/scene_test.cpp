@@ -56,7 +56,8 @@ void SceneTest::ExpectTidyScreen(const std::string& name) {
   for (const auto& seen : app->Controls()) {
     const Object& control = *seen.object;
     const Vec2 size = control.ToWorld().Bounds(control.Get<Pressable>()->LocalBounds()).Size();
-    EXPECT_GE(std::min(size.x, size.y) * kReferencePixelsPerUnit + kRounding, theme::kSmallestControl)
+    EXPECT_GE(std::min(size.x, size.y) * kReferencePixelsPerUnit + kRounding,
+              theme::kSmallestControl)
         << "\"" << control.name << "\" is too small to hit";
   }
 }

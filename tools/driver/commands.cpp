@@ -25,14 +25,16 @@ Json Look(Driver& driver) {
     seen["texts"].push_back({{"text", text.text->text}, {"rect", ToJson(text.rect)}});
   }
   for (const auto& control : driver.Controls()) {
-    seen["controls"].push_back(
-        {{"name", control.object->name}, {"rect", ToJson(control.rect)}, {"enabled", control.enabled}});
+    seen["controls"].push_back({{"name", control.object->name},
+                                {"rect", ToJson(control.rect)},
+                                {"enabled", control.enabled}});
   }
   for (const auto& utterance : std::exchange(driver.platform.spoken, {})) {
     seen["spoken"].push_back(utterance.text);
   }
   for (const auto& line : std::exchange(driver.platform.log, {})) {
-    seen["log"].push_back({{"level", At(kLevels, static_cast<int>(line.level))}, {"text", line.text}});
+    seen["log"].push_back(
+        {{"level", At(kLevels, static_cast<int>(line.level))}, {"text", line.text}});
   }
   return seen;
 }

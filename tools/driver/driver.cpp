@@ -13,7 +13,8 @@ namespace {
 using Phase = platform::PointerEvent::Phase;
 
 /// Where to try for a control that something covers in part, as shares of its rectangle.
-constexpr Vec2 kProbes[] = {{0.5f, 0.5f}, {0.25f, 0.5f}, {0.75f, 0.5f}, {0.5f, 0.25f}, {0.5f, 0.75f}};
+constexpr Vec2 kProbes[] = {
+    {0.5f, 0.5f}, {0.25f, 0.5f}, {0.75f, 0.5f}, {0.5f, 0.25f}, {0.5f, 0.75f}};
 
 template <class T>
 Rect RectInView(const Placement<T>& place) {
@@ -39,10 +40,12 @@ void Driver::Wait(double seconds) {
   for (double left = seconds; left > frameSeconds / 2; left -= frameSeconds) Step();
 }
 
-void Driver::WaitFor(const std::string& what, const std::function<bool()>& condition, double limit) {
+void Driver::WaitFor(const std::string& what, const std::function<bool()>& condition,
+                     double limit) {
   for (double waited = 0; !condition(); waited += frameSeconds) {
     if (waited > limit) {
-      throw Fault("waited {} s in vain for {}; the scene is \"{}\"", limit, what, Scenes().Active());
+      throw Fault("waited {} s in vain for {}; the scene is \"{}\"", limit, what,
+                  Scenes().Active());
     }
     Step();
   }
@@ -128,7 +131,8 @@ std::vector<Driver::SeenControl> Driver::Controls() const {
     for (const Vec2 probe : kProbes) {
       const Vec2 point = rect.Min() + rect.Size() * probe;
       if (Input::HitTest(point, placed).Pointer() != place.component) continue;
-      controls.push_back({place.component->Owner(), rect, point, place.component->IsInteractable()});
+      controls.push_back(
+          {place.component->Owner(), rect, point, place.component->IsInteractable()});
       break;
     }
   }

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   try {
     Configuration configuration = launch.ReadConfiguration();
     options.size = ParseSize(size);
-    options.dataDir = launch.dataDir;
+    options.dataDir = launch.DataFolder();
     Driver driver(options);
     StartApp(std::move(configuration));
     driver.Step();

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
 
   try {
     Configuration configuration = options.ReadConfiguration();
-    platform::DesktopPlatform desktop({options.dataDir});
+    platform::DesktopPlatform desktop({options.DataFolder()});
     Engine engine(desktop.GetServices());
     StartApp(std::move(configuration));
     desktop.Run(engine);

@@ -13,18 +13,24 @@ namespace tarovin {
 
 /// The command-line options that the desktop player and the driver share.
 struct LaunchOptions {
-  std::string config = platform::DefaultConfigFile();
-  std::string dataDir = platform::DefaultDataFolder();
+  std::string config;
+  std::string dataDir;
 
   void AddTo(CLI::App& commandLine) {
-    commandLine.add_option("--config", config, "The JSON configuration")->capture_default_str();
-    commandLine.add_option("--data-dir", dataDir, "Where settings and downloads are kept")
-        ->capture_default_str();
+    commandLine.add_option("--config", config,
+                           "The JSON configuration [~/.config/tarovin/config.json]");
+    commandLine.add_option("--data-dir", dataDir,
+                           "For settings and downloads [~/.local/share/tarovin]");
+  }
+
+  std::string DataFolder() const {
+    return dataDir.empty() ? platform::DefaultDataFolder().string() : dataDir;
   }
 
   Configuration ReadConfiguration() const {
-    const std::ifstream file(config);
-    if (!file) throw Fault("The configuration {} cannot be read; name one with --config.", config);
+    const std::string path = config.empty() ? platform::DefaultConfigFile().string() : config;
+    const std::ifstream file(path);
+    if (!file) throw Fault("The configuration {} cannot be read; name one with --config.", path);
     std::ostringstream text;
     text << file.rdbuf();
     return ParseConfiguration(text.str());

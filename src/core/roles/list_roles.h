@@ -21,7 +21,8 @@ struct IGetColorList : virtual Role {
   virtual std::vector<Color> GetColorList() const = 0;
 };
 struct ISetColorList : virtual Role {
-  virtual void SetColorList(const std::vector<Color>& list, const std::vector<std::string>& names) = 0;
+  virtual void SetColorList(const std::vector<Color>& list,
+                            const std::vector<std::string>& names) = 0;
 };
 struct IColorList : virtual ISetColorList, virtual IGetColorList {};
 
@@ -49,7 +50,8 @@ struct IGetSpriteWithStringList : virtual Role {
 struct ISetSpriteWithStringList : virtual Role {
   virtual void SetSpriteWithString(const std::vector<SpriteWithString>& list) = 0;
 };
-struct ISpriteWithStringList : virtual ISetSpriteWithStringList, virtual IGetSpriteWithStringList {};
+struct ISpriteWithStringList : virtual ISetSpriteWithStringList,
+                               virtual IGetSpriteWithStringList {};
 
 struct IGetColorWithStringList : virtual Role {
   virtual std::vector<ColorWithString> GetColorWithStringList() const = 0;
@@ -65,7 +67,8 @@ struct IGetStringWithStringList : virtual Role {
 struct ISetStringWithStringList : virtual Role {
   virtual void SetStringWithStringList(const std::vector<StringWithString>& list) = 0;
 };
-struct IStringWithStringList : virtual ISetStringWithStringList, virtual IGetStringWithStringList {};
+struct IStringWithStringList : virtual ISetStringWithStringList,
+                               virtual IGetStringWithStringList {};
 
 struct IGetGameObjectList : virtual Role {
   virtual std::vector<Ref<Object>> Get() const = 0;

@@ -8,13 +8,24 @@ namespace tarovin::platform {
 
 namespace fs = std::filesystem;
 
-fs::path DefaultDataFolder() {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  if (data && data[0] == '/') return fs::path(data) / "tarovin";
+namespace {
+
+/// The app's folder in the XDG base folder that `variable` names, or else in its usual place.
+fs::path UserFolder(const char* variable, const char* belowHome) {
+  const char* base = std::getenv(variable);
+  if (base && base[0] == '/') return fs::path(base) / "tarovin";
   const char* home = std::getenv("HOME");
-  if (home && home[0] == '/') return fs::path(home) / ".local/share/tarovin";
-  throw std::runtime_error("There is no home folder to keep Tarovin's data in: use --data-dir.");
+  if (!home || home[0] != '/') {
+    throw std::runtime_error("There is no home folder: name --config and --data-dir.");
+  }
+  return fs::path(home) / belowHome / "tarovin";
 }
+
+}  // namespace
+
+fs::path DefaultDataFolder() { return UserFolder("XDG_DATA_HOME", ".local/share"); }
+
+fs::path DefaultConfigFile() { return UserFolder("XDG_CONFIG_HOME", ".config") / "config.json"; }
 
 fs::path ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 

@@ -8,6 +8,9 @@ namespace tarovin::platform {
 /// The user's own folder for the app's data, by the XDG rules. Throws for a user without a home.
 std::filesystem::path DefaultDataFolder();
 
+/// Where the configuration is looked for when none is named, by the same rules.
+std::filesystem::path DefaultConfigFile();
+
 /// The folder of the running executable.
 std::filesystem::path ProgramFolder();
 

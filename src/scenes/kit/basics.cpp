@@ -27,7 +27,8 @@ Image& Icon(Object& parent, const std::string& icon, Vec2 at, float size, Color 
 
 Sprite MascotSprite(int areaId, Pose pose) {
   constexpr std::array kPoses{"idle", "happy", "encouraging"};
-  return LoadSprite(fmt::format("Mascots/{}/{}", MascotOf(areaId), At(kPoses, static_cast<int>(pose))));
+  return LoadSprite(
+      fmt::format("Mascots/{}/{}", MascotOf(areaId), At(kPoses, static_cast<int>(pose))));
 }
 
 Image& Mascot(Object& parent, int areaId, Pose pose, Vec2 at, float size) {
@@ -44,7 +45,8 @@ Text& Label(Object& parent, const std::string& name, Vec2 at, Vec2 size, const T
   return text;
 }
 
-Text& Localized(Object& parent, const std::string& key, Vec2 at, Vec2 size, const TextStyle& style) {
+Text& Localized(Object& parent, const std::string& key, Vec2 at, Vec2 size,
+                const TextStyle& style) {
   Text& text = Label(parent, key, at, size, style);
   text.Owner().Add<LanguageValueSetter>();
   return text;
@@ -68,7 +70,8 @@ Object& Tray(Object& parent, const std::string& name, Vec2 at, Vec2 size) {
   return tray;
 }
 
-Object& Ribbon(Object& parent, const std::string& name, Vec2 at, Vec2 size, const Palette& palette) {
+Object& Ribbon(Object& parent, const std::string& name, Vec2 at, Vec2 size,
+               const Palette& palette) {
   Object& ribbon = parent.Add(name, at, size);
   Box& pill = ribbon.Add<Box>(palette.deep, size.y / 2);
   pill.borderWidth = 6;

@@ -35,7 +35,8 @@ struct TextStyle {
 };
 
 /// A text that wraps in `size` and shrinks, though never below what a child can read.
-Text& Label(Object& parent, const std::string& name, Vec2 at, Vec2 size, const TextStyle& style = {});
+Text& Label(Object& parent, const std::string& name, Vec2 at, Vec2 size,
+            const TextStyle& style = {});
 /// The same, showing the interface text `key` in whatever the language is.
 Text& Localized(Object& parent, const std::string& key, Vec2 at, Vec2 size,
                 const TextStyle& style = {});

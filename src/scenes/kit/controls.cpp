@@ -42,7 +42,8 @@ Button& TextButton(Object& parent, const std::string& name, const std::string& k
   const Vec2 place{iconRoom / 2, 0};
   const Vec2 room = size - Vec2{72 + iconRoom, 20};
   const TextStyle style{.size = 54, .color = kWhite};
-  key.empty() ? Label(button, "Text", place, room, style) : Localized(button, key, place, room, style);
+  key.empty() ? Label(button, "Text", place, room, style)
+              : Localized(button, key, place, room, style);
   if (!icon.empty()) Icon(button, icon, {-size.x / 2 + 76, 0}, 68);
 
   AddClick(button);

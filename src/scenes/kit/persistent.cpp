@@ -43,9 +43,11 @@ void AddMask(SceneBuilder& scene) {
 
   Animator& animator = canvas.Add<Animator>();
   animator.realTime = true;
-  animator.On("in", Animation().Show(cover).Tint(sheet, kWhite, 0.3f).Then(0.9f).Fade(spinner, 1, 0.3f));
-  animator.On("out",
-              Animation().Fade(spinner, 0, 0).Tint(sheet, kWhite.WithAlpha(0), 0.2f).Then().Hide(cover));
+  animator.On("in",
+              Animation().Show(cover).Tint(sheet, kWhite, 0.3f).Then(0.9f).Fade(spinner, 1, 0.3f));
+  animator.On(
+      "out",
+      Animation().Fade(spinner, 0, 0).Tint(sheet, kWhite.WithAlpha(0), 0.2f).Then().Hide(cover));
   canvas.Add<ScenesTransitioner>();
 }
 
