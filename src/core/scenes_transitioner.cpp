@@ -23,6 +23,11 @@ Routine ScenesTransitioner::LoadScene(std::string scene, LoadSceneMode mode) {
   Scenes().Load(scene, mode);
 }
 
+Routine ScenesTransitioner::LoadSceneWhenFree(std::string scene) {
+  co_await Until([] { return !Director().IsStopped(); });
+  co_await LoadScene(std::move(scene));
+}
+
 void ScenesTransitioner::OnEnable() {
   if (!KeepFirst(*this)) return;
   Scenes().sceneLoaded.Add(*this, &ScenesTransitioner::OnLevelFinishedLoading);

@@ -25,6 +25,8 @@ class ScenesTransitioner : public Component {
   /// Does nothing while the game is stopped, so of two calls the first decides. The component that
   /// launches it must live for the half second until the load.
   static Routine LoadScene(std::string scene, LoadSceneMode mode = LoadSceneMode::Single);
+  /// The same for a load that must not be dropped: it waits while the game is stopped.
+  static Routine LoadSceneWhenFree(std::string scene);
 
  protected:
   void OnEnable() override;

@@ -34,7 +34,7 @@ struct DTOErrorMessage {
 /// The claims in a token's middle part.
 struct DTOLoginResponse {
   std::string Name;
-  std::string Role;
+  std::optional<std::string> Role;
   int EducationSystemId = 0;
   std::vector<bool> Permissions;
   std::string Idioms;  ///< The JSON text of a list of language ids.

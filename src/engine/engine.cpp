@@ -39,7 +39,7 @@ Engine& Engine::Current() {
 
 void Engine::Step(double seconds) {
   clock.realDelta = static_cast<float>(std::min(seconds, kLongestFrame));
-  clock.delta = clock.realDelta * clock.scale;
+  clock.delta = clock.frozen ? 0 : clock.realDelta * clock.scale;
   clock.realNow += clock.realDelta;
   clock.now += clock.delta;
   ++clock.frame;

@@ -62,7 +62,7 @@ double Scheduler::SecondsUntilDue(double limit) const {
     if (strand.condition_ || HasEnded(*entry)) continue;
     if (strand.realTime_) {
       limit = std::min(limit, strand.wakeTime_ - clock.realNow);
-    } else if (clock.scale > 0) {
+    } else if (clock.scale > 0 && !clock.frozen) {
       limit = std::min(limit, (strand.wakeTime_ - clock.now) / clock.scale);
     }
   }

@@ -34,6 +34,8 @@ void LogError(fmt::format_string<Args...> format, Args&&... args) {
 /// Game time runs at `scale` times the real time; at 0 it stands still.
 struct FrameClock {
   float scale = 1;
+  /// Holds game time still whatever the scale, which stays with whoever set it.
+  bool frozen = false;
   float delta = 0;  ///< Game seconds since the last frame.
   float realDelta = 0;
   double now = 0;  ///< Game seconds since the engine started.

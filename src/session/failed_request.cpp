@@ -1,0 +1,65 @@
+#include "session/failed_request.h"
+
+#include "core/data_holder.h"
+#include "core/director.h"
+#include "core/event_list.h"
+#include "core/scene_names.h"
+#include "core/scenes_transitioner.h"
+#include "core/singleton.h"
+#include "core/transform_extender.h"
+#include "engine/input.h"
+#include "session/token.h"
+
+namespace tarovin {
+
+void FailedRequestHandler::OnCreate() { KeepFirst(*this); }
+
+void FailedRequestHandler::CallFailedRequestPopup() {
+  // Other requests of the screen that is being left may fail too.
+  if (returningToLogin_) return;
+  popup->SetActive(true);
+  Input::Current().Select(nullptr);
+  Director().PauseGame();
+  Events().DisableMenu.Raise();
+}
+
+void FailedRequestHandler::ReturnToLogin(Ref<Object> button) {
+  if (!std::exchange(returningToLogin_, true)) Launch(CallLogin(button));
+}
+
+Routine FailedRequestHandler::CallLogin(Ref<Object> button) {
+  co_await TransformExtender::PressAnimation(button, /*realTime=*/true);
+  co_await Until([] { return !Clock().frozen; });
+
+  ForgetCredentials();
+  if (const auto map = MapDataHolder::Instance()) map->Reset();
+  if (const auto activity = Find(kActivityRoot)) activity->Destroy();
+
+  // This is the only way out, so it overrules an open popup and a transition that is under way.
+  Clock().scale = 1;
+  ScenesTransitioner::OnMaskCanvas()->haveToUnload = false;
+  Director().PauseGame();
+  co_await ScenesTransitioner::LoadScene("Login");
+
+  popup->SetActive(false);
+  returningToLogin_ = false;
+}
+
+void ShowFailedRequest() {
+  const auto handler = FindFirst<FailedRequestHandler>();
+  if (!handler) throw Fault("a request failed, and the scene has no popup to say so");
+  handler->CallFailedRequestPopup();
+}
+
+void ForgetCredentials() {
+  DeleteToken();
+  if (Settings().Has("SaveUser") || Settings().Has("SaveHubUser")) {
+    for (const char* key : {"SaveUser", "Username", "Password", "SaveHubUser", "HubUsername",
+                            "HubSlug", "HubPassword"}) {
+      Settings().Delete(key);
+    }
+  }
+  Settings().Save();
+}
+
+}  // namespace tarovin
