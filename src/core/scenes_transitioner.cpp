@@ -4,11 +4,10 @@
 #include "core/singleton.h"
 
 namespace tarovin {
-namespace {
 
-void FireMask(const char* trigger) { Require<Animator>("MaskCanvas")->SetTrigger(trigger); }
+void ScenesTransitioner::CoverScreen() { Require<Animator>("MaskCanvas")->SetTrigger("in"); }
 
-}  // namespace
+void ScenesTransitioner::UncoverScreen() { Require<Animator>("MaskCanvas")->SetTrigger("out"); }
 
 Routine ScenesTransitioner::LoadScene(std::string scene, LoadSceneMode mode) {
   if (Director().IsStopped()) co_return;
@@ -16,7 +15,7 @@ Routine ScenesTransitioner::LoadScene(std::string scene, LoadSceneMode mode) {
   if (!Scenes().Has(scene)) throw Fault("there is no scene \"{}\"", scene);
 
   Director().StopGame();
-  FireMask("in");
+  CoverScreen();
   co_await Seconds(0.5);
   // A routine of the old screen may have started play under the mask.
   Director().StopGame();
@@ -47,7 +46,7 @@ Routine ScenesTransitioner::PlayScene() {
   co_await Seconds(0.4);
   if (!std::exchange(firstTime_, false)) {
     co_await Until([this] { return !haveToUnload && !Platform().painter.IsFetching(); });
-    FireMask("out");
+    UncoverScreen();
     co_await Seconds(0.2);
   }
   co_await Until([this] { return image_->color.a <= 0.05f; });

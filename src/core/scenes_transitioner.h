@@ -28,6 +28,10 @@ class ScenesTransitioner : public Component {
   /// The same for a load that must not be dropped: it waits while the game is stopped.
   static Routine LoadSceneWhenFree(std::string scene);
 
+  /// The mask alone, for a change of panels within a scene.
+  static void CoverScreen();
+  static void UncoverScreen();
+
  protected:
   void OnEnable() override;
   void OnDisable() override;

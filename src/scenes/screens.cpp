@@ -5,6 +5,8 @@ namespace tarovin {
 void RegisterScreens(Entry entry) {
   // In the order in which a user meets them.
   RegisterStartScreen(entry);
+  RegisterLoginScreen();
+  RegisterMainMenuScreens();
 }
 
 }  // namespace tarovin

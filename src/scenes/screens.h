@@ -12,5 +12,7 @@ inline constexpr const char* kStartScene = "Start";
 void RegisterScreens(Entry entry);
 
 void RegisterStartScreen(Entry entry);
+void RegisterLoginScreen();
+void RegisterMainMenuScreens();
 
 }  // namespace tarovin

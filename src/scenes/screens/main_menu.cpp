@@ -1,0 +1,134 @@
+#include "core/scene_names.h"
+#include "engine/camera.h"
+#include "engine/grid_layout.h"
+#include "scenes/kit/controls.h"
+#include "scenes/screens.h"
+#include "session/server_requester.h"
+#include "shell/main_menu/post_login_configurator.h"
+#include "shell/main_menu/teacher_classes.h"
+#include "shell/scene_opener.h"
+
+namespace tarovin {
+namespace {
+
+using theme::kBrand;
+
+constexpr Vec2 kBranchSize{400, 620};
+constexpr Vec2 kClassSize{380, 520};
+constexpr float kCardRadius = 56;
+
+/// A row of cards in a view `width` wide. It scrolls once a component lets it.
+ScrollView& AddCardRow(SceneBuilder& scene, Vec2 card, float width) {
+  auto& view = scene.Add("ScrollView", {0, -50}, {width, card.y + 80}).Add<ScrollView>();
+  view.content = view.Owner().Add("Viewport").Add("Grid");
+  auto& grid = view.content->Add<GridLayout>();
+  grid.cellSize = card;
+  grid.spacing = {50, 0};
+  grid.padding = {60, 0};
+  return view;
+}
+
+/// Paints `card` as a key with a lit window in its upper part, which is the result.
+Object& AddCardFace(Object& card, const kit::Palette& palette, float windowHeight) {
+  constexpr float kRim = 22;
+  kit::KeyFace(card, palette, kCardRadius).lipHeight = 14;
+  Object& window = card.Add("Window", {0, (card.size.y - windowHeight) / 2 - kRim},
+                            {card.size.x - 2 * kRim, windowHeight});
+  window.Add<Box>(kWhite, kCardRadius - kRim + 4).fillBottom = palette.soft;
+  return window;
+}
+
+/// `branch` names the button, its text and its narration.
+Object& AddBranch(Object& grid, const std::string& branch, const std::string& picture,
+                  const std::string& sceneName, const kit::Palette& palette) {
+  Object& card = grid.Add(branch + "Button", {}, kBranchSize);
+  Object& window = AddCardFace(card, palette, 410);
+  kit::Picture(window, "Menu/" + picture, {0, -10}, {350, 350}).Owner().name = "ImageContent";
+  kit::Localized(card, branch + "Branch", {0, -214}, {350, 160}, {.size = 58, .color = kWhite});
+
+  Object& cover = card.Add("Disable", {}, kBranchSize);
+  cover.SetActive(false);
+  cover.Add<Box>(theme::kInk.WithAlpha(0.4f), kCardRadius);
+  kit::Picture(cover, "Ui/padlock", window.position, {190, 190});
+
+  kit::AddClick(card, "Narration/" + branch);
+  auto& opener = card.Add<SceneOpener>();
+  opener.sceneName = sceneName;
+  auto& button = card.Add<Button>();
+  button.disabledOpacity = 1;
+  button.onClick.Add(opener, &SceneOpener::CallScene);
+  return card;
+}
+
+Object& AddGuideBranch(Object& grid, const std::string& branch, const std::string& picture,
+                       const kit::Palette& palette) {
+  Object& card = AddBranch(grid, branch, picture, branch + "Selection", palette);
+  Object& counter = kit::Ribbon(card, "Counter", {156, 286}, {116, 116}, palette);
+  counter.Get<Box>()->fill = theme::kAccent;
+  kit::Label(counter, "Text", {}, {96, 90}, {.size = 64}).text = "0";
+  return card;
+}
+
+/// The plate on which the book guides wear the school system's logo.
+Image& AddLogoPlate(Object& card) {
+  Object& plate = card.Add("Logo", {-140, 280}, {148, 148});
+  Box& face = plate.Add<Box>(kWhite, 40);
+  face.lipHeight = 8;
+  face.lip = theme::kShadow;
+  return kit::Picture(plate, "Menu/school", {}, {124, 124});
+}
+
+void BuildMainMenu(SceneBuilder& scene) {
+  kit::Screen(scene, "Menu");
+  kit::Title(scene, "MainMenuTitle", kBrand);
+  scene.Add("DataHolderResetter").Add<DataHolderResetter>();
+
+  ScrollView& view = AddCardRow(scene, kBranchSize, 1810);
+  Object& grid = *view.content;
+  grid.Add<ServerRequester>();
+  auto& menu = grid.Add<PostLoginConfigurator>();
+  menu.scrollView = view;
+  menu.mapButton = AddBranch(grid, "Explore", "explore", "AreaSelection", theme::AreaPalette(3));
+  menu.teacherGuidesButton =
+      AddGuideBranch(grid, "TeacherGuides", "teacher-guides", theme::AreaPalette(1));
+  menu.bookGuidesButton = AddGuideBranch(grid, "BookGuides", "book-guides", theme::AreaPalette(8));
+  menu.ondrelGuidesButton =
+      AddGuideBranch(grid, "OndrelGuides", "ondrel-guides", theme::AreaPalette(2));
+  menu.bookGuidesImage = AddLogoPlate(*menu.bookGuidesButton);
+}
+
+void BuildClassCard(Object& card) {
+  card.name = "ClassCard";
+  card.size = kClassSize;
+  kit::Label(card, "Text", {0, -172}, {330, 148}, {.size = 62, .color = kWhite});
+  // Neighbours differ in colour.
+  const int area = card.SiblingIndex() * 3 % kAreaCount + 1;
+  kit::Picture(AddCardFace(card, theme::AreaPalette(area), 330), "Menu/class", {}, {310, 310});
+  kit::AddClick(card);
+  card.Add<Button>().onClick.Add(card.Add<TeacherClassSelector>(),
+                                 &TeacherClassSelector::OnButtonClick);
+}
+
+void BuildClassSelection(SceneBuilder& scene) {
+  kit::Screen(scene, "Guides");
+  kit::Title(scene, "ClassSelectionTitle", kBrand);
+
+  Object& notice = kit::Panel(scene.Stage(), "Notice", {0, -40}, {1000, 600}, kBrand);
+  kit::Picture(notice, "Brand/owls", {0, 110}, {480, 300});
+  kit::Localized(notice, "NoClasses", {0, -160}, {860, 180});
+
+  ScrollView& view = AddCardRow(scene, kClassSize, kReferenceSize.x);
+  auto& list = view.content->Add<TeacherClassesGridPopulator>();
+  list.buttonTemplate = {"ClassCard", BuildClassCard};
+  list.scrollView = view;
+  list.emptyNotice = notice;
+}
+
+}  // namespace
+
+void RegisterMainMenuScreens() {
+  Scenes().Register("TeacherClassSelection", BuildClassSelection);
+  Scenes().Register("PostLoginSelection", BuildMainMenu);
+}
+
+}  // namespace tarovin

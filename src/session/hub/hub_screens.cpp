@@ -1,0 +1,69 @@
+#include "session/hub/hub_screens.h"
+
+#include "core/language.h"
+#include "core/scenes_transitioner.h"
+#include "session/login/remember_me.h"
+
+namespace tarovin {
+namespace {
+
+constexpr double kSwitchSeconds = 0.7;
+
+}  // namespace
+
+void HubLoginScreenManager::OnEnable() { kHubMemory.IsKept() ? ShowForm(true) : ShowSearch(); }
+
+Routine HubLoginScreenManager::SetLoginScreen(std::string schoolName) {
+  ScenesTransitioner::CoverScreen();
+  searchSlugPlaceholder->text = schoolLabel->text = schoolName;
+  searchInputField->SetActive(false);
+  scrollRect->scale = {0, 0};
+  co_await Seconds(kSwitchSeconds);
+
+  ShowForm(true);
+  scrollRect->scale = {1, 1};
+  dropdown->DisplaySearchArea();
+  ScenesTransitioner::UncoverScreen();
+}
+
+Routine HubLoginScreenManager::SetSlugScreen() {
+  ScenesTransitioner::CoverScreen();
+  co_await Seconds(kSwitchSeconds);
+
+  if (Settings().Has(kHubMemory.flag)) Settings().Delete(kHubSlugKey);
+  kHubMemory.Forget();
+  schoolLabel->text.clear();
+  usernameField->SetText("");
+  passwordField->SetText("");
+  errorLabel->text.clear();
+  saveToggle->SetOn(false);
+  ShowSearch();
+  ScenesTransitioner::UncoverScreen();
+}
+
+void HubLoginScreenManager::ShowForm(bool shown) {
+  slugBox->SetActive(!shown);
+  loginBox->SetActive(shown);
+  owls->SetActive(shown);
+}
+
+void HubLoginScreenManager::ShowSearch() {
+  ShowForm(false);
+  if (!dropdown->IsSearchOpen()) dropdown->DisplaySearchArea();
+}
+
+void HubSlugSelector::CallSchool() {
+  Require<HubLoginScreenManager>("HubLogin")->CallLoginScreen(Owner().Child(0).Get<Text>()->text);
+  Settings().SetString(kHubSlugKey, Owner().name);
+}
+
+void HubSlugSelector::OnStart() {
+  if (Owner().name.empty()) Owner().Get<Button>()->SetInteractable(false);
+}
+
+void HubSlugResetter::OnEnable() {
+  searchSlugPlaceholder->text =
+      InterfaceContentHolder::Instance().GetValue("SearchSlugPlaceholder");
+}
+
+}  // namespace tarovin
