@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene.h"
+#include "engine/engine.h"
+#include "framework/activity/loader.h"
 
 namespace tarovin {
 
@@ -27,6 +28,7 @@ Configuration ParseConfiguration(const std::string& json) {
 
 void StartApp(Configuration configuration, Entry entry) {
   Configuration::Current() = std::move(configuration);
+  Engine::Current().faultHandler = [](const std::string&) { HandleFault(); };
   RegisterScreens(entry);
   Scenes().Load(kStartScene);
 }

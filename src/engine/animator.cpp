@@ -71,6 +71,15 @@ Animation& Animation::Call(std::function<void()> event) {
   return *this;
 }
 
+Animation& Animation::With(const Animation& other) {
+  for (Step step : other.steps_) {
+    step.start += cursor_;
+    length_ = std::max(length_, step.start + step.seconds);
+    steps_.push_back(std::move(step));
+  }
+  return *this;
+}
+
 Animation& Animation::Then(float pause) {
   cursor_ = length_ += pause;
   return *this;

@@ -35,6 +35,8 @@ class Animation {
   Animation& Hide(Ref<Object> object);
   /// An animation event. Capture `Ref`s in it, not references.
   Animation& Call(std::function<void()> event);
+  /// All the steps of another timeline, from here on.
+  Animation& With(const Animation& other);
 
   /// What is added next starts `pause` seconds after everything so far has ended.
   Animation& Then(float pause = 0);

@@ -68,7 +68,7 @@ double Engine::Frame(double seconds) {
 }
 
 void Engine::Report(const std::string& fault) {
-  LogError("{}", fault);
+  LogError("{}: {}", scenes.Active(), fault);
   faults_.push_back(fault);
 }
 

@@ -26,6 +26,8 @@ const SceneManager::Builder* SceneManager::BuilderOf(const std::string& name) co
 
 void SceneManager::Load(const std::string& name, LoadSceneMode mode) {
   if (!Has(name)) throw Fault("there is no scene \"{}\"", name);
+  // A single load would only replace what is still waiting.
+  if (mode == LoadSceneMode::Single) pending_.clear();
   pending_.emplace_back(name, mode);
 }
 
@@ -58,7 +60,7 @@ void SceneManager::LoadNow(const std::string& name, LoadSceneMode mode) {
       (*BuilderOf(name))(scene);
     });
   } catch (const std::exception& fault) {
-    engine.Report(fmt::format("Scene \"{}\": {}", name, fault.what()));
+    engine.Report(fmt::format("building \"{}\": {}", name, fault.what()));
   }
   // A second copy of something that lives through loads goes before anyone can find it.
   engine.world.RemoveDoomed();

@@ -7,6 +7,8 @@ void RegisterScreens(Entry entry) {
   RegisterStartScreen(entry);
   RegisterLoginScreen();
   RegisterMainMenuScreens();
+  RegisterActivityScreens();
+  RegisterEndScreens();
 }
 
 }  // namespace tarovin

@@ -14,5 +14,7 @@ void RegisterScreens(Entry entry);
 void RegisterStartScreen(Entry entry);
 void RegisterLoginScreen();
 void RegisterMainMenuScreens();
+void RegisterActivityScreens();
+void RegisterEndScreens();
 
 }  // namespace tarovin

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "scenes/kit/activity_frame.h"
+
+// The template families. Each function registers the game scenes of one family's variants under the
+// names that the catalogue uses.
+namespace tarovin {
+
+using TemplateBuilder = std::function<void(SceneBuilder&, const ActivityEntry&)>;
+void RegisterTemplate(const std::string& name, TemplateBuilder builder);
+
+/// Builds the game scene of `activity` with its template.
+void BuildActivity(SceneBuilder& scene, const ActivityEntry& activity);
+
+void RegisterFamilies();
+
+void RegisterOptionTemplates();
+
+}  // namespace tarovin

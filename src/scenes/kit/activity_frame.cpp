@@ -1,0 +1,200 @@
+#include "scenes/kit/activity_frame.h"
+
+#include "core/scene_names.h"
+#include "core/switches.h"
+#include "core/transform_extender.h"
+#include "engine/audio_source.h"
+#include "engine/effects.h"
+#include "framework/activity/clock.h"
+#include "framework/activity/feedback.h"
+#include "framework/activity/finalization.h"
+#include "framework/activity/next_mission.h"
+#include "framework/audio/voice_button.h"
+#include "scenes/kit/celebration.h"
+#include "scenes/kit/controls.h"
+#include "widgets/caption.h"
+
+namespace tarovin::kit {
+namespace {
+
+constexpr Vec2 kMascotPlace{-824, -392};
+
+Text& AddPrompt(SceneBuilder& scene, const ActivityEntry& activity, const Palette& palette) {
+  Object& panel = Panel(scene.Stage(), "Prompt", {0, theme::kBarY}, theme::kTitleSize, palette);
+  panel.Get<Box>()->radius = theme::kTitleSize.y / 2;
+  Text& prompt = Label(panel, "PromptText", {}, theme::kTitleSize - Vec2{100, 26}, {.size = 60});
+  prompt.text = activity.Text("prompt");
+  prompt.lineSpacing = 0.9f;
+  return prompt;
+}
+
+void AddHitsBar(SceneBuilder& scene) {
+  constexpr Vec2 kSize{620, 40};
+  Object& bar =
+      ProgressBar(scene.Stage(), "HitsCounter", {-20, 358}, kSize, theme::kAccent).Owner();
+  bar.scale.x = 0;
+  Object& track = *bar.Parent();
+
+  auto& counter = track.Add<HitsCounterManager>();
+  counter.bar = bar;
+  counter.barLimiters = {-bar.size.x / 2, bar.size.x / 2};
+  counter.hitsAmount = track.Add("Markers", bar.position);
+  counter.hitsMarker = {"Marker", [height = bar.size.y](Object& marker) {
+                          marker.size = {5, height};
+                          marker.Add<Box>(kWhite);
+                        }};
+  Picture(track, "Ui/star", {kSize.x / 2 + 14, 2}, {68, 68});
+}
+
+void AddVoice(SceneBuilder& scene, const Palette& palette) {
+  Object& button = scene.Add("VoiceButton", theme::kBarLeft, {124, 124});
+  Box& face = KeyFace(button, {kWhite, kWhite, kWhite}, 62);
+  face.border = palette.main;
+
+  Object& glyph = button.Add("Glyph");
+  Icon(glyph, "speaker-plain", {}, 76);
+  Object& near = Icon(glyph, "wave1", {}, 76).Owner();
+  Object& far = Icon(glyph, "wave2", {}, 76).Owner();
+  Animator& waves = glyph.Add<Animator>();
+  waves.realTime = true;
+  waves.On("enable", Animation()
+                         .Fade(near, 0, 0)
+                         .Fade(far, 0, 0)
+                         .Then(0.15f)
+                         .Fade(near, 1, 0)
+                         .Then(0.2f)
+                         .Fade(far, 1, 0)
+                         .Then(0.3f)
+                         .Loop());
+  waves.On("disable", Animation().Fade(near, 1, 0).Fade(far, 1, 0));
+
+  button.Add<GameVoiceTTSControler>();
+  auto& manager = button.Add<VoiceManager>();
+  manager.voiceMenu = waves;
+  button.Add<CallVoiceInitGame>();
+  button.Add<Button>().onClick.Add(manager, [&manager] {
+    manager.Launch(TransformExtender::PressAnimation(manager.Owner()));
+    manager.Speech();
+  });
+
+  Object& caption = Ribbon(scene.Stage(), "FieldTextTTS", {0, -482}, {0, 96}, palette);
+  caption.depth = theme::kFeedbackDepth;
+  caption.opacity = 0;
+  Label(caption, "Text", {}, {1280, 84}, {.size = 56, .color = kWhite, .font = Font::Reading})
+      .lineSpacing = 0.85f;
+  caption.Add<CaptionBubble>();
+}
+
+void AddPraise(SceneBuilder& scene) {
+  Object& voice = scene.Add("FeedBackVoice");
+  voice.Add<AudioSource>();
+  auto& holder = voice.Add<VoicesFeedBackHolder>();
+  for (int i = 1; i <= 3; ++i) {
+    holder.correctVoices.push_back(
+        LoadClip(fmt::format("Voices/{}/right{}", LanguageCode::Get(), i)));
+    holder.wrongVoices.push_back(
+        LoadClip(fmt::format("Voices/{}/wrong{}", LanguageCode::Get(), i)));
+  }
+}
+
+/// The sign that the mascot holds up: its shape says as much as its colour.
+Object& AddSign(Object& parent, const std::string& icon, const Palette& palette) {
+  Object& sign = parent.Add("Sign", kMascotPlace + Vec2{0, 260}, {180, 180});
+  sign.scale = {};
+  KeyFace(sign, palette, 90).borderWidth = 10;
+  Icon(sign, icon, {}, 112);
+  return sign;
+}
+
+Animation Hops(Ref<Object> mascot) {
+  Animation hops;
+  for (const float height : {56.0f, 32.0f}) {
+    hops.Move(mascot, kMascotPlace + Vec2{0, height}, 0.25f).Then();
+    hops.Move(mascot, kMascotPlace, 0.25f).Then();
+  }
+  return hops;
+}
+
+Animation Sway(Ref<Object> mascot) {
+  Animation sway;
+  for (const float degrees : {6.0f, -6.0f, 4.0f, 0.0f}) sway.Turn(mascot, degrees, 0.25f).Then();
+  return sway;
+}
+
+/// The mascot strikes `pose` under `sign` for the length of a verdict.
+Animation Verdict(Ref<Image> mascot, int area, Pose pose, Ref<Object> sign) {
+  const auto strike = [mascot, area](Pose next) {
+    return [mascot, sprite = MascotSprite(area, next)] { mascot->sprite = sprite; };
+  };
+  Animation verdict;
+  verdict.Call(strike(pose)).Scale(sign, 1, 0.3f, Ease::Overshoot).Then(2.2f);
+  return verdict.Scale(sign, 0, 0.2f).Then().Call(strike(Pose::Idle));
+}
+
+Object& AddFeedback(SceneBuilder& scene, int area) {
+  Object& object = scene.Add("Feedback");
+  object.depth = theme::kFeedbackDepth;
+  Image& mascot = Mascot(object, area, Pose::Idle, kMascotPlace, 276);
+  Object& tick = AddSign(object, "check", theme::kGo);
+  Object& again = AddSign(object, "retry", theme::AreaPalette(2));
+  const Ref<Particles> burst = Burst(object, kBoard.Centre());
+
+  Animator& right = object.Add("Right").Add<Animator>();
+  right.On("TriggerCorrect", Animation()
+                                 .Call([burst] { burst->Play(); })
+                                 .With(Hops(mascot.Owner()))
+                                 .With(Verdict(mascot, area, Pose::Happy, tick)));
+  Animator& wrong = object.Add("Wrong").Add<Animator>();
+  wrong.On(
+      "TriggerWrong",
+      Animation().With(Sway(mascot.Owner())).With(Verdict(mascot, area, Pose::Encouraging, again)));
+
+  auto& manager = object.Add<FeedbackManager>();
+  manager.feedBackCorrect = right;
+  manager.feedBackWrong = wrong;
+  return object;
+}
+
+}  // namespace
+
+Frame ActivityFrame(SceneBuilder& scene, const ActivityEntry& activity, bool finalization) {
+  const Palette& palette = theme::AreaPalette(activity.area);
+  Screen(scene, MascotOf(activity.area));
+  scene.Add("Clock").Add<Velko_ControleDaAtividade>();
+
+  Object& nextMission = scene.Add("NextMission");
+  nextMission.Add<ManagerMission>();
+  if (finalization) nextMission.Add<ManagerFinalization>();
+
+  Text& prompt = AddPrompt(scene, activity, palette);
+  AddHitsBar(scene);
+  AddVoice(scene, palette);
+  AddPraise(scene);
+  Object& feedback = AddFeedback(scene, activity.area);
+  return {palette, scene.Add("Board", kBoard.Centre(), kBoard.Size()), feedback, prompt,
+          nextMission};
+}
+
+Object& ActionFace(SceneBuilder& scene, const std::string& name, const std::string& icon, Vec2 at,
+                   const Palette& palette) {
+  constexpr float kSize = 172;
+  Object& face = scene.Add(name, at, {kSize, kSize});
+  KeyFace(face, palette, kSize / 2).borderWidth = 8;
+  Icon(face, icon, {}, 104);
+  return face;
+}
+
+Object& ConfirmFace(SceneBuilder& scene) {
+  return ActionFace(scene, "ConfirmButton", "check", kConfirmPlace, theme::kGo);
+}
+
+void ReadAloud(Object& object, Text& text, const Palette& palette) {
+  object.Add<Collider>();
+  object.Add<CallNameQuestionString>().content = text;
+  if (!VoiceIsOn()) return;
+  Object& badge = object.Add("Speaker", object.LocalRect().Max() - Vec2{18, 18}, {76, 76});
+  KeyFace(badge, palette, 38);
+  Icon(badge, "speaker", {}, 44);
+}
+
+}  // namespace tarovin::kit

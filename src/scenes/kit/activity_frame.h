@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/physics.h"
+#include "scenes/catalogue.h"
+#include "scenes/kit/tiles.h"
+
+namespace tarovin::kit {
+
+/// Where a template may put its board: clear of the prompt and the hits bar above, the caption
+/// below, the mascot on the left and the action buttons on the right.
+inline constexpr Rect kBoard = Rect::Around({0, -48}, {1400, 744});
+/// The places of the button that hands an answer in, and of one more above it.
+inline constexpr Vec2 kConfirmPlace{828, -400};
+inline constexpr Vec2 kSecondActionPlace{828, -205};
+
+struct Frame {
+  const Palette& palette;
+  /// An empty object that covers `kBoard`.
+  Object& board;
+  /// Plays `IFeedBack`: what a `Judge` needs.
+  Object& feedback;
+  /// Shows the activity's "prompt" text, unless the template writes its questions there.
+  Text& prompt;
+  /// Plays `INextMission` and `IFinalization`.
+  Object& nextMission;
+};
+
+/// What every activity has around its board: the area's backdrop and mascot, the prompt, the voice
+/// button with its caption, "HitsCounter", the feedback, "NextMission" and the clock.
+///
+/// A template with a finalization of its own asks for none, and adds it to `nextMission`.
+Frame ActivityFrame(SceneBuilder& scene, const ActivityEntry& activity, bool finalization = true);
+
+/// A big round button on the stage that has no press handler yet: give it a collider or a `Button`.
+/// `ConfirmFace` is the green tick at `kConfirmPlace`, called "ConfirmButton".
+Object& ActionFace(SceneBuilder& scene, const std::string& name, const std::string& icon, Vec2 at,
+                   const Palette& palette);
+Object& ConfirmFace(SceneBuilder& scene);
+
+/// Makes `object` read `text` aloud when it is pressed, and shows a small speaker on its corner.
+void ReadAloud(Object& object, Text& text, const Palette& palette);
+
+}  // namespace tarovin::kit

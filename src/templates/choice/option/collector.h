@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "core/roles/template_roles.h"
+#include "core/roles/value_roles.h"
+
+namespace tarovin::Game::ChooseOptions {
+
+namespace Interface {
+
+/// The holder of the current choice, on "Collector". Its object is the chosen tile's marker.
+struct ICollector : virtual ISprite, virtual IColor, virtual IGameObject, virtual IString {};
+
+}  // namespace Interface
+
+class Collector : public Component, public Interface::ICollector, public IReset {
+ public:
+  void SetSprite(const Sprite& sprite) override { choice_.sprite = sprite; }
+  Sprite GetSprite() const override { return choice_.sprite; }
+  void SetColor(Color color) override { choice_.color = color; }
+  Color GetColor() const override { return choice_.color; }
+  void SetString(const std::string& text) override { choice_.text = text; }
+  std::string GetString() const override { return choice_.text; }
+  void SetGameObject(Ref<Object> marker) override { marker_ = marker; }
+  Ref<Object> GetGameObject() const override { return marker_; }
+
+  /// Empties the choice and hides the marker, which it goes on holding.
+  void Reset() override {
+    choice_ = {};
+    if (marker_) marker_->SetActive(false);
+  }
+
+ private:
+  struct Choice {
+    Sprite sprite;
+    Color color = kClear;
+    std::string text = "-Negativo-";
+  };
+
+  Choice choice_;
+  Ref<Object> marker_;
+};
+
+}  // namespace tarovin::Game::ChooseOptions

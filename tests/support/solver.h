@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "driver/driver.h"
+#include "scenes/catalogue.h"
+
+namespace tarovin {
+
+/// One run of an activity, as its solver sees it.
+struct Play {
+  Driver& app;
+  const ActivityEntry& activity;
+  /// Checks that the screen is tidy and takes its screenshot, under a label such as "wrong".
+  std::function<void(const std::string& label)> look;
+
+  static int Hits();
+  static int Misses();
+  static bool IsOver();
+
+  /// Waits until the board takes presses again, or the round is over.
+  void AwaitTurn() const;
+  /// The usual game: `answer(false)` once, then `answer(true)` for each mission. Each call must
+  /// lead to one verdict.
+  void AnswerAll(const std::function<void(bool right)>& answer) const;
+};
+
+/// What the server must have received.
+struct Tally {
+  int hits = 0;
+  int errors = 0;
+};
+
+/// Plays an activity from its first board until its finalization has begun, through real pointer
+/// input, with one deliberate mistake where the template judges.
+using Solver = std::function<Tally(const Play&)>;
+
+/// Makes `solver` that of a template family: `const SolverFor kBingo("bingo", Solve);`
+struct SolverFor {
+  SolverFor(const std::string& family, Solver solver);
+  static const Solver& Template(const std::string& templateName);
+};
+
+}  // namespace tarovin
