@@ -8,7 +8,14 @@ namespace tarovin {
 
 inline bool MusicIsOn() { return Settings().GetInt("Music", 0) == 1; }
 inline bool SoundIsOn() { return Settings().GetInt("Sound", 1) == 1; }
-inline bool VoiceIsOn() { return Settings().GetInt("Voice", 1) == 1; }
+
+/// Withdrawn, whatever is stored, while nobody with the right to speech is logged in.
+struct SpeechPermission {
+  bool granted = true;
+};
+inline bool VoiceIsOn() {
+  return ClassState<SpeechPermission>().granted && Settings().GetInt("Voice", 1) == 1;
+}
 
 /// The praise after an answer, which stays silent until the switch has been stored.
 inline bool PraiseIsOn() { return Settings().GetInt("Feedback", 0) == 1; }

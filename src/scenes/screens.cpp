@@ -9,6 +9,7 @@ void RegisterScreens(Entry entry) {
   RegisterMainMenuScreens();
   RegisterActivityScreens();
   RegisterEndScreens();
+  RegisterActivityMenus();
 }
 
 }  // namespace tarovin

@@ -16,5 +16,7 @@ void RegisterLoginScreen();
 void RegisterMainMenuScreens();
 void RegisterActivityScreens();
 void RegisterEndScreens();
+/// "GameMenu", "BingoMenu" and "BackLoader".
+void RegisterActivityMenus();
 
 }  // namespace tarovin

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/switches.h"
+#include "shell/settings/setting_switches.h"
+
+namespace tarovin {
+
+/// The switch of the speech that reads texts aloud. The screen's caption field and voice button
+/// come and go with it. In a web page, and for a user without the permission, a press only shows
+/// a notice.
+///
+/// Beside it stand "Image" and "VoiceLabel"; `off` holds "Image" and "TurnedOffLabel".
+class VoiceButtonBehaviour : public SettingSwitch {
+ public:
+  Ref<Object> popup;
+  /// The caption of the off state, and the one that replaces it when the switch cannot be changed.
+  Ref<Object> offLabel;
+  Ref<Object> inativeLabel;
+  /// Shown without the permission.
+  Ref<Object> msgInative;
+  bool isWebGL = false;
+
+  VoiceButtonBehaviour() : SettingSwitch("Voice") {}
+
+ protected:
+  void OnCreate() override;
+  bool IsOn() const override { return VoiceIsOn(); }
+  void ChangeState() override;
+
+ private:
+  bool IsLocked() const;
+  /// Greys the switch.
+  void ServerDisable() const;
+};
+
+}  // namespace tarovin
