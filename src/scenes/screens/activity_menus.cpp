@@ -1,3 +1,4 @@
+#include "scenes/catalogue.h"
 #include "scenes/kit/menu_bar.h"
 #include "scenes/screens.h"
 #include "shell/menu/exit_activity_loader.h"
@@ -9,7 +10,9 @@ namespace {
 /// The bar that is laid over a game scene, in the colours of its activity's area.
 void BuildOverlay(SceneBuilder& scene) {
   using kit::MenuButton;
-  kit::MenuBar(scene, theme::kBrand, {MenuButton::Pause, MenuButton::Settings, MenuButton::Help});
+  const ActivityEntry* activity = ActivityOfScene(Scenes().Active());
+  kit::MenuBar(scene, activity ? theme::AreaPalette(activity->area) : theme::kBrand,
+               {MenuButton::Pause, MenuButton::Settings, MenuButton::Help});
 }
 
 /// Seen for a moment between two fades, so it looks like the mask, and its spinner turns over both.

@@ -3,7 +3,7 @@
 #include "core/director.h"
 #include "core/event_list.h"
 #include "core/transform_extender.h"
-#include "engine/scene.h"
+#include "framework/activity/clock.h"
 
 namespace tarovin {
 
@@ -35,9 +35,13 @@ Routine ReturnToPlay(Ref<Object> button) {
 }
 
 void PauseActivityTime() {
-  if (FindWithTag("PaiControleAtividade")) Clock().scale = 0;
+  if (const auto clock = Velko_ControleDaAtividade::instance()) clock->Pause();
 }
 
-void ResumeActivityTime() { Clock().scale = 1; }
+void ResumeActivityTime() {
+  if (const auto clock = Velko_ControleDaAtividade::instance()) clock->Unpause();
+  // Also when the clock has gone with its activity.
+  Clock().scale = 1;
+}
 
 }  // namespace tarovin

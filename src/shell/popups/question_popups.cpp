@@ -9,9 +9,20 @@
 #include "core/scenes_transitioner.h"
 #include "core/switches.h"
 #include "core/transform_extender.h"
+#include "framework/activity/mission.h"
 #include "session/failed_request.h"
 
 namespace tarovin {
+namespace {
+
+/// A pupil's bingo card counts its marks as hits only when it is left.
+void CreditBingoMarks() {
+  if (!Director().IsStudent() || !Scenes().IsLoaded("BingoMenu")) return;
+  const int marks = Require<IGetInteger>("IndexMission")->GetInteger();
+  for (int i = 0; i < marks; ++i) Velko_Mission::instance()->HitsIncrementer();
+}
+
+}  // namespace
 
 Routine QuestionPopup::Cancel() {
   co_await TransformExtender::PressAnimation(noButton);
@@ -35,6 +46,7 @@ Routine PausePopupManager::Confirm() {
   Launch(TransformExtender::PressAnimation(yesButton));
   // The activity serves until the end of the frame.
   FindWithTag(kActivityRoot)->Destroy();
+  CreditBingoMarks();
   const Ref<ILog> log = Require<ILog>("ActivityAttributes");
   log->FinishActivity(false);
   log->SendLog();
