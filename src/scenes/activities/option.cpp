@@ -17,7 +17,7 @@ void BuildWordToPicture(SceneBuilder& scene, const ActivityEntry& activity) {
   const auto frame = kit::ActivityFrame(scene, activity);
 
   const auto sign = kit::MakeTile(frame.board, "Question", {0, 200}, {860, 240}, frame.palette,
-                                  kit::Tile::Look::Dark);
+                                  kit::Tile::Look::Sign);
   Text& word = sign.AddText(150);
   sign.object.Add<BoardStringWithSpriteRender>().m_Text = word;
   kit::ReadAloud(sign.object, word, frame.palette);

@@ -16,7 +16,9 @@ Rect PictureRoom(Vec2 size, bool captioned) {
   return Rect::Around({0, caption / 2}, {side, side});
 }
 
-Color TextColor(Tile::Look look) { return look == Tile::Look::Dark ? kWhite : theme::kInk; }
+Color TextColor(Tile::Look look) {
+  return look == Tile::Look::Sign || look == Tile::Look::Dark ? kWhite : theme::kInk;
+}
 
 }  // namespace
 
@@ -49,7 +51,9 @@ Object& Tile::AddMarker() const {
   Box& ring = marker.Add<Box>(kClear, face.radius + 8);
   ring.borderWidth = 16;
   ring.border = theme::kAccent;
-  Picture(marker, "Ui/star", object.size / 2 - Vec2{10, 10}, {84, 84});
+  Object& badge = marker.Add("Badge", object.size / 2 - Vec2{10, 10}, {72, 72});
+  badge.Add<Box>(theme::kAccent, 36);
+  Icon(badge, "hand", {}, 50, theme::kInk);
   return marker;
 }
 
@@ -59,17 +63,23 @@ Tile MakeTile(Object& parent, const std::string& name, Vec2 at, Vec2 size, const
   Box& face = object.Add<Box>(kWhite, std::clamp(std::min(size.x, size.y) * 0.17f, 20.0f, 48.0f));
   face.borderWidth = 6;
   face.border = palette.main;
+  face.lipHeight = look == Tile::Look::Slot ? 0 : 12;
   switch (look) {
     case Tile::Look::Light:
       face.fillBottom = Lerp(kWhite, palette.soft, 0.6f);
-      face.lipHeight = 12;
       face.lip = Lerp(palette.main, palette.deep, 0.6f);
       break;
+    case Tile::Look::Sign:
+      face.fill = Lerp(palette.deep, palette.main, 0.2f);
+      face.fillBottom = palette.deep;
+      face.borderWidth = 8;
+      face.border = kWhite;
+      face.lip = theme::kShadow;
+      break;
     case Tile::Look::Dark:
-      face.fill = Lerp(palette.deep, theme::kInk, 0.35f);
-      face.fillBottom = Lerp(palette.deep, theme::kInk, 0.6f);
-      face.lipHeight = 12;
-      face.lip = Lerp(theme::kInk, kBlack, 0.3f);
+      face.fill = Lerp(palette.deep, theme::kInk, 0.75f);
+      face.fillBottom = Lerp(theme::kInk, kBlack, 0.2f);
+      face.lip = palette.deep;
       break;
     case Tile::Look::Slot:
       face.fill = Lerp(palette.soft, palette.main, 0.15f);

@@ -11,7 +11,8 @@ namespace tarovin::kit {
 struct Tile {
   enum class Look {
     Light,  ///< Paper, for pictures and ink.
-    Dark,   ///< For texts that are white, or that their template turns white and grey.
+    Sign,   ///< In the area's colour, for a question in white.
+    Dark,   ///< For texts that their template turns white and grey.
     Slot,   ///< A hollow that waits for something.
   };
 
@@ -27,7 +28,7 @@ struct Tile {
   /// An empty text in the reading font that fills the tile; a caption takes its lower edge only.
   Text& AddText(float fontSize = 110) const;
   Text& AddCaption() const;
-  /// A hidden ring with a star: the mark of the chosen tile.
+  /// A hidden ring with a pointing hand: the mark of the chosen tile.
   Object& AddMarker() const;
 };
 
