@@ -3,6 +3,7 @@
 #include "scenes/screens.h"
 #include "shell/start/bundle_loader.h"
 #include "shell/start/intro.h"
+#include "shell/start/web_entries.h"
 
 namespace tarovin {
 namespace {
@@ -38,7 +39,7 @@ Button& RetryPanel(Object& loader) {
                             theme::kGo, "retry");
 }
 
-void AddLoader(SceneBuilder& scene) {
+AssetBundleLoader& AddLoader(SceneBuilder& scene) {
   Object& object = scene.Add("BundleLoader");
   object.SetActive(false);
   object.Add<ServerRequester>();
@@ -53,16 +54,28 @@ void AddLoader(SceneBuilder& scene) {
   auto& intro = scene.Add("Intro").Add<PlayVinheta>();
   intro.bundleLoader = object;
   intro.loadingCircle = loader.loadingObject;
+  return loader;
+}
+
+void AddWebEntry(SceneBuilder& scene, Entry entry, AssetBundleLoader& loader) {
+  if (entry == Entry::PupilPage) {
+    Object& object = scene.Add("StudentWebGL");
+    object.Add<ServerRequester>();
+    object.Add<StudentWebGLManager>();
+  } else if (entry == Entry::TeacherPage) {
+    auto& manager = scene.Add("TeacherWebGL").Add<TeacherWebGLManager>();
+    manager.onRefused.Add(loader, [&loader] { loader.SetChildActive(true); });
+  }
 }
 
 }  // namespace
 
-void RegisterStartScreen(Entry /*entry*/) {
-  Scenes().Register(kStartScene, [](SceneBuilder& scene) {
+void RegisterStartScreen(Entry entry) {
+  Scenes().Register(kStartScene, [entry](SceneBuilder& scene) {
     kit::Screen(scene, "Menu");
     kit::Picture(scene.Stage(), "Brand/logo", {0, 335}, {1000, 320});
     AddVersion(scene);
-    AddLoader(scene);
+    AddWebEntry(scene, entry, AddLoader(scene));
 
     kit::AddMask(scene);
     kit::AddDataHolder(scene);

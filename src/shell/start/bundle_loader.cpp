@@ -2,6 +2,7 @@
 
 #include "core/scenes_transitioner.h"
 #include "core/transform_extender.h"
+#include "shell/start/web_entries.h"
 
 namespace tarovin {
 namespace {
@@ -52,7 +53,13 @@ Routine AssetBundleLoader::ButtonAction() {
 }
 
 void AssetBundleLoader::LeaveFirstScene() {
-  Launch(ScenesTransitioner::LoadSceneWhenFree("Login"));
+  if (const auto teacherEntry = Find<TeacherWebGLManager>("TeacherWebGL")) {
+    Launch(teacherEntry->AskForActivity());
+  } else if (const auto pupilEntry = Find<StudentWebGLManager>("StudentWebGL")) {
+    Launch(pupilEntry->LoadWebGL());
+  } else {
+    Launch(ScenesTransitioner::LoadSceneWhenFree("Login"));
+  }
 }
 
 }  // namespace tarovin
