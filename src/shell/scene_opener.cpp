@@ -37,8 +37,10 @@ void LeaveScreen(Component& presser, const std::string& scene, float delay) {
 void SceneOpener::CallScene() {
   if (!Director().IsPlaying() || sceneName.empty()) return;
   if (MayLeaveScreen()) {
+    // The narration comes first: a handler may change the language.
+    const float time = AcknowledgePress() ? kClipDelay : 0;
     onOpen.Raise();
-    TakeClaim(*this, Loader(AcknowledgePress() ? kClipDelay : 0));
+    TakeClaim(*this, Loader(time));
   } else if (ClassState<Claim>().presser.Pointer() == this) {
     AcknowledgePress();
   }

@@ -2,7 +2,6 @@
 
 #include "core/scene_names.h"
 #include "core/switches.h"
-#include "core/transform_extender.h"
 #include "engine/audio_source.h"
 #include "engine/effects.h"
 #include "framework/activity/clock.h"
@@ -12,6 +11,8 @@
 #include "framework/audio/voice_button.h"
 #include "scenes/kit/celebration.h"
 #include "scenes/kit/controls.h"
+#include "scenes/kit/voice_button.h"
+#include "shell/settings/voice_switch.h"
 #include "widgets/caption.h"
 
 namespace tarovin::kit {
@@ -47,35 +48,7 @@ void AddHitsBar(SceneBuilder& scene) {
 }
 
 void AddVoice(SceneBuilder& scene, const Palette& palette) {
-  Object& button = scene.Add("VoiceButton", theme::kBarLeft, {124, 124});
-  Box& face = KeyFace(button, {kWhite, kWhite, kWhite}, 62);
-  face.border = palette.main;
-
-  Object& glyph = button.Add("Glyph");
-  Icon(glyph, "speaker-plain", {}, 76);
-  Object& near = Icon(glyph, "wave1", {}, 76).Owner();
-  Object& far = Icon(glyph, "wave2", {}, 76).Owner();
-  Animator& waves = glyph.Add<Animator>();
-  waves.realTime = true;
-  waves.On("enable", Animation()
-                         .Fade(near, 0, 0)
-                         .Fade(far, 0, 0)
-                         .Then(0.15f)
-                         .Fade(near, 1, 0)
-                         .Then(0.2f)
-                         .Fade(far, 1, 0)
-                         .Then(0.3f)
-                         .Loop());
-  waves.On("disable", Animation().Fade(near, 1, 0).Fade(far, 1, 0));
-
-  button.Add<GameVoiceTTSControler>();
-  auto& manager = button.Add<VoiceManager>();
-  manager.voiceMenu = waves;
-  button.Add<CallVoiceInitGame>();
-  button.Add<Button>().onClick.Add(manager, [&manager] {
-    manager.Launch(TransformExtender::PressAnimation(manager.Owner()));
-    manager.Speech();
-  });
+  VoiceButton(scene.Stage(), "VoiceButton", theme::kBarLeft, palette).Add<CallVoiceInitGame>();
 
   Object& caption = Ribbon(scene.Stage(), "FieldTextTTS", {0, -482}, {0, 96}, palette);
   caption.depth = theme::kFeedbackDepth;
@@ -83,6 +56,7 @@ void AddVoice(SceneBuilder& scene, const Palette& palette) {
   Label(caption, "Text", {}, {1280, 84}, {.size = 56, .color = kWhite, .font = Font::Reading})
       .lineSpacing = 0.85f;
   caption.Add<CaptionBubble>();
+  caption.Add<FieldTextTTSController>();
 }
 
 void AddPraise(SceneBuilder& scene) {

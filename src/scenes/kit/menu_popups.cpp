@@ -1,6 +1,7 @@
 #include "scenes/kit/menu_popups.h"
 
 #include "core/scene_names.h"
+#include "scenes/kit/voice_button.h"
 #include "shell/popups/question_popups.h"
 
 namespace tarovin::kit {
@@ -76,7 +77,8 @@ HelpPopupManager& HelpPopup(Object& parent, const Palette& palette) {
       TitledPopup(parent, "HelpPopup", "help", "HelpTitle", {1500, 680}, palette);
   auto& manager = popup.root.Add<HelpPopupManager>();
   Host(popup.panel, palette, Pose::Idle, {-480, -20}, 440);
-  Label(popup.panel, "HelpText", {235, -24}, {890, 520},
+  VoiceButton(popup.panel, "ReadAloudButton", {-310, -200}, palette);
+  Label(popup.panel, "HelpText", {245, -24}, {890, 520},
         {.size = 60, .font = Font::Reading, .align = Align::Left})
       .Owner()
       .Add<HelpValueSetter>();

@@ -9,6 +9,12 @@ bool SpeechIsPermitted() { return ClassState<SpeechPermission>().granted; }
 
 }  // namespace
 
+void FieldTextTTSController::FollowVoice() const {
+  const Color color = VoiceIsOn() ? kWhite : kClear;
+  Owner().Get<Renderer>()->color = color;
+  Owner().Child(0).Get<Renderer>()->color = color;
+}
+
 void VoiceButtonBehaviour::OnCreate() {
   SettingSwitch::OnCreate();
   offLabel->SetActive(!IsLocked());
@@ -26,6 +32,7 @@ void VoiceButtonBehaviour::ChangeState() {
   }
   SettingSwitch::ChangeState();
   if (!IsOn()) Platform().speech.Stop();
+  if (const auto caption = Find<FieldTextTTSController>("FieldTextTTS")) caption->FollowVoice();
 }
 
 void VoiceButtonBehaviour::ServerDisable() const {

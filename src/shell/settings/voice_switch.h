@@ -5,9 +5,19 @@
 
 namespace tarovin {
 
-/// The switch of the speech that reads texts aloud. The screen's caption field and voice button
-/// come and go with it. In a web page, and for a user without the permission, a press only shows
-/// a notice.
+/// On the caption field "FieldTextTTS": makes it, and the text that is its child 0, transparent
+/// while speech is off.
+class FieldTextTTSController : public Component {
+ public:
+  void FollowVoice() const;
+
+ protected:
+  void OnStart() override { FollowVoice(); }
+};
+
+/// The switch of the speech that reads texts aloud. The screen's caption field comes and goes with
+/// it; voice buttons watch the setting themselves. In a web page, and for a user without the
+/// permission, a press only shows a notice.
 ///
 /// Beside it stand "Image" and "VoiceLabel"; `off` holds "Image" and "TurnedOffLabel".
 class VoiceButtonBehaviour : public SettingSwitch {
