@@ -17,13 +17,17 @@ void GridLayout::Arrange() {
   };
   const Vec2 pitch = cellSize + spacing;
   const int lines = std::max((Count(cells) + fixed - 1) / fixed, 1);
-  Owner().size = inGrid(lines, std::clamp(Count(cells), 1, fixed)) * pitch - spacing + padding * 2;
+  const Vec2 block = inGrid(lines, std::clamp(Count(cells), 1, fixed)) * pitch - spacing;
+  const Vec2 needed = block + padding * 2;
+  Owner().size = {std::max(needed.x, minSize.x), std::max(needed.y, minSize.y)};
+  const Vec2 margin = (Owner().size - block) / 2;
 
   const Rect rect = Owner().LocalRect();
   for (int i = 0; i < Count(cells); ++i) {
     Object& cell = cells[i];
-    const Vec2 offset = padding + inGrid(i / fixed, i % fixed) * pitch + cellSize / 2;
-    cell.position = {rect.x + offset.x, rect.Max().y - offset.y};
+    const Vec2 offset = margin + inGrid(i / fixed, i % fixed) * pitch + cellSize / 2;
+    cell.position = {rect.x + offset.x,
+                     rect.Max().y - offset.y + (i % 2 == 0 ? -stagger : stagger)};
     cell.size = cellSize;
   }
 }

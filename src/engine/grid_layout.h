@@ -13,6 +13,10 @@ class GridLayout : public Component {
   Vec2 cellSize;
   Vec2 spacing;
   Vec2 padding;  ///< On each side.
+  /// Cells that need less room than this stand in its middle.
+  Vec2 minSize;
+  /// Even cells stand this much lower and odd ones this much higher.
+  float stagger = 0;
   /// With a number of rows it fills column by column; with a number of columns, row by row.
   int rows = 1;
   std::optional<int> columns;

@@ -10,7 +10,9 @@ namespace {
 
 constexpr float kStretchBeyondLimits = 0.3f;
 constexpr float kSpringRate = 14;      // per second
+constexpr float kGlideRate = 9;        // likewise
 constexpr float kRestingSpeed = 20;    // reference pixels per second
+constexpr float kSlowestGlide = 240;   // likewise
 constexpr float kFastestThrow = 6000;  // likewise
 constexpr float kThrowPerNotch = 900;  // likewise
 
@@ -63,6 +65,11 @@ Vec2 ScrollView::Clamped(Vec2 position) const {
           vertical ? std::clamp(position.y, range.y, range.Max().y) : position.y};
 }
 
+void ScrollView::StopMovement() {
+  velocity_ = {};
+  aim_.reset();
+}
+
 void ScrollView::OnPress() {
   if (!TakesOverDrags()) return;
   grip_ = content->position - Pointer().In(*content->Parent());
@@ -84,6 +91,7 @@ void ScrollView::OnRelease() {
 void ScrollView::Roll(Vec2 notches) {
   // Either wheel moves a view that scrolls one way only.
   const float forward = notches.x - notches.y;
+  aim_.reset();
   velocity_ += Vec2{-forward, forward} * Axes() * kThrowPerNotch;
   onEndDrag.Raise();
 }
@@ -97,6 +105,8 @@ void ScrollView::OnLateUpdate() {
       velocity_ =
           Lerp(velocity_, (position - lastPosition_) / seconds, std::min(seconds * 20, 1.0f));
     }
+  } else if (aim_) {
+    Glide(seconds);
   } else if (const Vec2 inside = Clamped(position); inside != position) {
     StopMovement();
     const float distance = (inside - position).Length();
@@ -117,11 +127,22 @@ void ScrollView::FollowScrollbar() {
   const Rect range = Range();
   const Vec2 place = Lerp(range.Max(), range.Min(), scrollbar->Value());
   const auto axis = scrollbar->vertical ? &Vec2::y : &Vec2::x;
-  content->position.*axis = place.*axis;
+  Vec2& moved = glides ? aim_.emplace(content->position) : content->position;
+  moved.*axis = place.*axis;
+  if (glides) onBeginDrag.Raise();
+}
+
+void ScrollView::Glide(float seconds) {
+  Vec2& position = content->position;
+  const float speed = std::max((*aim_ - position).Length() * kGlideRate, kSlowestGlide);
+  position = MoveTowards(position, *aim_, speed * seconds);
+  if (position != *aim_) return;
+  StopMovement();
+  onEndDrag.Raise();
 }
 
 void ScrollView::LeadScrollbar() {
-  if (!scrollbar) return;
+  if (!scrollbar || aim_) return;
   const Rect range = Range();
   const Vec2 way = range.Max() - content->position;
   const float length = scrollbar->vertical ? range.height : range.width;

@@ -42,6 +42,8 @@ class ScrollView : public Pressable {
   float decelerationRate = 0.05f;
   /// Optional. It follows the content along its own axis, and the content follows it.
   Ref<Scrollbar> scrollbar;
+  /// The content slides after the scrollbar instead of jumping, and that counts as a drag.
+  bool glides = false;
 
   /// Raised in every frame in which the content moved, whoever moved it.
   Event<> onValueChanged;
@@ -49,8 +51,10 @@ class ScrollView : public Pressable {
   /// Raised after a drag and after a turn of the wheel.
   Event<> onEndDrag;
 
-  void StopMovement() { velocity_ = {}; }
+  void StopMovement();
   void Roll(Vec2 notches);
+  /// Where the content's position may be.
+  Rect Range() const;
 
   bool IsControl() const override { return false; }
   bool TakesOverDrags() const override { return horizontal || vertical; }
@@ -63,14 +67,16 @@ class ScrollView : public Pressable {
   void OnLateUpdate() override;
 
  private:
-  Rect Range() const;
   Vec2 Clamped(Vec2 position) const;
   Vec2 Axes() const { return {horizontal ? 1.0f : 0.0f, vertical ? 1.0f : 0.0f}; }
   void FollowScrollbar();
+  void Glide(float seconds);
   void LeadScrollbar();
 
   /// From the pointer to the content, while it is held.
   std::optional<Vec2> grip_;
+  /// Where it is gliding to.
+  std::optional<Vec2> aim_;
   Vec2 velocity_;
   Vec2 lastPosition_;
   bool leadingScrollbar_ = false;

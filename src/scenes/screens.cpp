@@ -10,6 +10,10 @@ void RegisterScreens(Entry entry) {
   RegisterActivityScreens();
   RegisterEndScreens();
   RegisterActivityMenus();
+  RegisterAreaSelection();
+  RegisterActivityLists();
+  RegisterJigsaws();
+  RegisterGuideScreens();
 }
 
 }  // namespace tarovin

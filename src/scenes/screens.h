@@ -18,5 +18,9 @@ void RegisterActivityScreens();
 void RegisterEndScreens();
 /// "GameMenu", "BingoMenu" and "BackLoader".
 void RegisterActivityMenus();
+void RegisterAreaSelection();
+void RegisterActivityLists();
+void RegisterJigsaws();
+void RegisterGuideScreens();
 
 }  // namespace tarovin

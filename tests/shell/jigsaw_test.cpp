@@ -1,0 +1,157 @@
+#include <nlohmann/json.hpp>
+
+#include "core/scene_names.h"
+#include "shell/jigsaw/jigsaw_builder.h"
+#include "shell/jigsaw/jigsaw_piece.h"
+#include "shell/listing_test.h"
+
+namespace tarovin {
+namespace {
+
+using nlohmann::json;
+using Phase = platform::PointerEvent::Phase;
+/// From a piece to its position.
+using Layout = std::map<int, int>;
+
+class JigsawTest : public ListingTest {
+ protected:
+  void OpenJigsaw(int areaId = 3) {
+    Holder().CurrentArea = std::make_shared<DTOAreaContent>(DTOAreaContent{areaId});
+    Open(JigsawScene(areaId));
+    app->Wait(1);
+  }
+
+  void OpenWith(const std::vector<DTOPieceContent>& pieces, json puzzle = json::object(),
+                int areaId = 3) {
+    for (const auto& piece : pieces) {
+      puzzle["PieceContent"].push_back({{"Piece", piece.Piece}, {"Position", piece.Position}});
+    }
+    Answer(fmt::format("puzzle/area/{}", areaId), puzzle.dump());
+    OpenJigsaw(areaId);
+  }
+
+  static Layout Shown() {
+    Layout layout;
+    for (const auto& piece : FindAll<JigsawPieceDataHolder>()) {
+      const Sprite& sprite = piece->Owner().Get<Image>()->sprite;
+      if (sprite)
+        layout[ParseInt(sprite.name)] = TryParseInt(piece->Owner().Parent()->name).value_or(0);
+    }
+    return layout;
+  }
+
+  /// The layouts that have been sent.
+  std::vector<Layout> Sent() const {
+    std::vector<Layout> sent;
+    for (const auto& request : app->platform.requests) {
+      if (request.method != "PUT") continue;
+      Layout& layout = sent.emplace_back();
+      for (const json& piece : json::parse(request.body))
+        layout[piece["Piece"]] = piece["Position"];
+    }
+    return sent;
+  }
+
+  static Vec2 Slot(int position) {
+    return Driver::ScreenPointOf(Find(kJigsawSlots)->Child(position - 1));
+  }
+  static Vec2 Home(int index) { return Driver::ScreenPointOf(Find("Hollows")->Child(index)); }
+  static float Bar() { return FindFirst<JigsawBuilder>()->puzzleBar->fillAmount; }
+};
+
+TEST_F(JigsawTest, TheBarShowsThePointsTowardsTheNextPiece) {
+  Begin();
+  const std::pair<json, float> cases[] = {
+      {{{"Points", 30}, {"MaxPoints", 120}}, 0.25f},
+      {{{"Points", 30}, {"MaxPoints", 120}, {"FinishedPuzzle", true}}, 1},
+      {{{"Points", 30}, {"MaxPoints", 0}}, 0}};
+  for (const auto& [puzzle, filled] : cases) {
+    OpenWith({}, puzzle);
+    EXPECT_FLOAT_EQ(Bar(), filled) << puzzle;
+  }
+
+  Answer("puzzle/area/3", "", 204);
+  OpenJigsaw();
+  EXPECT_EQ(Bar(), 0);
+  EXPECT_EQ(Shown(), Layout{});
+  EXPECT_EQ(FindFirst<JigsawBuilder>()->mold->sprite.path, "Puzzles/3_default/Main");
+}
+
+TEST_F(JigsawTest, PiecesThatCannotBeLaidAreLoggedAndTheRestIsBuilt) {
+  Begin();
+  OpenWith({{2, 4}, {7, 0}, {0, 1}, {5, 4}, {6, 7}, {4, -1}, {3, 0}, {1, 6}});
+  EXPECT_EQ(Shown(), (Layout{{1, 6}, {2, 4}, {3, 0}}));
+  for (const char* piece : {"7", "0", "5", "6", "4"})
+    ExpectError(fmt::format("piece {} at", piece));
+}
+
+TEST_F(JigsawTest, APieceSnapsToTheFreeSlotThatItMostlyCoversAndMovedOnesAreSent) {
+  Begin();
+  OpenWith({{3, 0}, {1, 0}, {2, 4}, {5, 5}, {6, 6}});
+  app->Drag(Home(0), Lerp(Slot(1), Slot(2), 0.45f));
+  EXPECT_EQ(Shown().at(3), 1);
+  app->Drag(Home(1), Lerp(Slot(1), Slot(2), 0.45f));
+  EXPECT_EQ(Shown().at(1), 0) << "the slot is taken";
+  app->Drag(Slot(4), Home(5));
+  app->Drag(Slot(1), Slot(4));
+  app->Tap(Slot(5));
+  app->Drag(Slot(6), Slot(1));
+  app->Drag(Slot(1), Slot(6));
+  EXPECT_EQ(Shown(), (Layout{{1, 0}, {2, 0}, {3, 4}, {5, 5}, {6, 6}}));
+
+  app->Tap("BackButton");
+  app->Until(ActivityListScene(3));
+  EXPECT_EQ(Sent(), (std::vector{Layout{{2, 0}, {3, 4}, {6, 6}}}));
+  EXPECT_FALSE(Find("DataSender"));
+}
+
+TEST_F(JigsawTest, AReleaseThatFollowsNoLiftMovesNothing) {
+  Begin();
+  OpenWith({{2, 4}});
+  Director().PauseGame();
+  app->Point(Phase::Down, Slot(4));
+  Director().StartGame();
+  app->Point(Phase::Move, Slot(1));
+  app->Point(Phase::Up, Slot(1));
+  EXPECT_EQ(Shown(), (Layout{{2, 4}}));
+}
+
+TEST_F(JigsawTest, AFailedUpdateIsReportedAndItsCarrierRemoved) {
+  Begin();
+  OpenWith({{2, 4}});
+  Answer("puzzle/area/3", "", 500);
+  app->Tap("BackButton");
+  app->Wait(3);
+  EXPECT_EQ(Sent(), std::vector{Layout{}});
+  EXPECT_FALSE(Find("DataSender"));
+  ASSERT_EQ(app->Controls().size(), 1u);
+  app->Tap(app->Controls()[0].point);
+  app->Until("Login");
+}
+
+TEST_F(JigsawTest, ATeacherSeesTheWholePictureAndSendsNothing) {
+  Begin("carla");
+  app->platform.requests.clear();
+  OpenJigsaw();
+  EXPECT_EQ(Shown(), (Layout{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}));
+  EXPECT_EQ(Bar(), 1);
+  ExpectTidyScreen("jigsaw-teacher");
+  app->Drag(Slot(1), Home(0));
+  app->Tap("BackButton");
+  app->Until(ActivityListScene(3));
+  EXPECT_TRUE(app->platform.requests.empty());
+}
+
+TEST_F(JigsawTest, EveryScreenIsTidyInBothLanguages) {
+  for (const std::string language : {"ptbr", "en"}) {
+    Begin("ana", language);
+    for (int areaId = 1; areaId <= kAreaCount; ++areaId) {
+      OpenWith({{1, 1}, {2, 0}, {3, 0}, {4, 4}, {5, 0}}, {{"Points", 60}, {"MaxPoints", 100}},
+               areaId);
+      ExpectTidyScreen(fmt::format("jigsaw-{}-{}", areaId, language));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarovin
