@@ -56,10 +56,10 @@ void BuildWelcome(Object& screen, LoginScreensTransitioner& switcher, Ref<Object
   invitation.outlineWidth = 8;
   invitation.outline = kWhite;
 
-  const auto places = kit::Grid(kAreaCount, kAreaCount, {226, 0}, {});
+  const auto places = kit::Grid(kAreaCount, kAreaCount, {232, 0}, {});
   for (int area = 1; area <= kAreaCount; ++area) {
-    const Vec2 at = At(places, area - 1) + Vec2{0, area % 2 ? -360.f : -385.f};
-    kit::Mascot(screen, area, area % 3 ? kit::Pose::Happy : kit::Pose::Idle, at, 290);
+    const Vec2 at = At(places, area - 1) + Vec2{0, area % 2 ? -350.f : -390.f};
+    kit::Mascot(screen, area, area % 3 ? kit::Pose::Happy : kit::Pose::Idle, at, 262);
   }
 
   AddChoice(screen, "DirectLoginButton", "DirectLogin", "Menu/pupil", -390, kBrand)

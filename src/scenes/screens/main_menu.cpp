@@ -1,4 +1,3 @@
-#include "core/scene_names.h"
 #include "engine/camera.h"
 #include "engine/grid_layout.h"
 #include "scenes/kit/controls.h"
@@ -16,6 +15,8 @@ using theme::kBrand;
 constexpr Vec2 kBranchSize{400, 620};
 constexpr Vec2 kClassSize{380, 520};
 constexpr float kCardRadius = 56;
+/// The areas whose colours the classes take in turn.
+constexpr std::array kClassColours{2, 4, 3, 8, 1, 6};
 
 /// A row of cards in a view `width` wide. It scrolls once a component lets it.
 ScrollView& AddCardRow(SceneBuilder& scene, Vec2 card, float width) {
@@ -71,11 +72,11 @@ Object& AddGuideBranch(Object& grid, const std::string& branch, const std::strin
 
 /// The plate on which the book guides wear the school system's logo.
 Image& AddLogoPlate(Object& card) {
-  Object& plate = card.Add("Logo", {-140, 280}, {148, 148});
+  Object& plate = card.Add("Logo", {-52, 300}, {284, 132});
   Box& face = plate.Add<Box>(kWhite, 40);
   face.lipHeight = 8;
   face.lip = theme::kShadow;
-  return kit::Picture(plate, "Menu/school", {}, {124, 124});
+  return kit::Picture(plate, "Menu/school", {}, {260, 112});
 }
 
 void BuildMainMenu(SceneBuilder& scene) {
@@ -101,8 +102,7 @@ void BuildClassCard(Object& card) {
   card.name = "ClassCard";
   card.size = kClassSize;
   kit::Label(card, "Text", {0, -172}, {330, 148}, {.size = 62, .color = kWhite});
-  // Neighbours differ in colour.
-  const int area = card.SiblingIndex() * 3 % kAreaCount + 1;
+  const int area = At(kClassColours, card.SiblingIndex() % Count(kClassColours));
   kit::Picture(AddCardFace(card, theme::AreaPalette(area), 330), "Menu/class", {}, {310, 310});
   kit::AddClick(card);
   card.Add<Button>().onClick.Add(card.Add<TeacherClassSelector>(),

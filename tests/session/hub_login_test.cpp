@@ -1,0 +1,147 @@
+#include "session/hub/hub_screens.h"
+#include "session/login_fixture.h"
+
+namespace tarovin {
+namespace {
+
+using testing::ElementsAre;
+
+class HubLoginTest : public LoginFixture {
+ protected:
+  void OpenSearch() {
+    app->Until("Login");
+    Go("HubLoginButton", "SearchField");
+  }
+
+  /// The schools in view, from the top.
+  std::vector<std::string> Listed() const {
+    auto texts = app->Texts();
+    std::erase_if(texts, [](const Driver::SeenText& seen) {
+      return !seen.text->Owner().Parent()->Get<HubSlugSelector>();
+    });
+    std::sort(texts.begin(), texts.end(),
+              [](const auto& a, const auto& b) { return a.rect.y < b.rect.y; });
+    std::vector<std::string> names;
+    for (const auto& seen : texts) names.push_back(seen.text->text);
+    return names;
+  }
+
+  std::vector<std::string> Search(const std::string& text) {
+    Require<InputField>("SearchField")->SetText("");
+    app->Type(text);
+    app->Step();
+    return Listed();
+  }
+};
+
+TEST_F(HubLoginTest, APupilFindsTheSchoolAndLogsInThroughIt) {
+  for (const std::string language : {"ptbr", "en"}) {
+    Launch(language);
+    OpenSearch();
+    ExpectTidyScreen("hub-search-" + language);
+    Go("HubHelpButton", "HubHelpCloseButton");
+    ExpectTidyScreen("hub-help-" + language);
+    Go("HubHelpCloseButton", "SearchField");
+
+    app->Tap("SearchField");
+    Search("a");
+    ExpectTidyScreen("hub-list-" + language);
+    Go("agua-viva", "UsernameField");
+    Fill("ana", server.Password());
+    Go("LoginButton", "LoginButton");
+    EXPECT_FALSE(Require<Text>("ErrorLabel")->text.empty()) << "she is not of that school";
+    ExpectTidyScreen("hub-form-" + language);
+
+    Go("ChangeSchoolButton", "SearchField");
+    Search("auro");
+    Go("aurora", "UsernameField");
+    Fill("ana", server.Password());
+    app->Key("Enter");
+    app->Until("PostLoginSelection");
+  }
+}
+
+TEST_F(HubLoginTest, TheSearchMatchesNamesAndSlugsInAnyCase) {
+  Launch();
+  OpenSearch();
+  EXPECT_THAT(Search("ÁGUA"), ElementsAre("Escola Água Viva"));
+  EXPECT_THAT(Search("pe-de"), ElementsAre("Escola Pé de Feijão"));
+  EXPECT_THAT(Search("colégio "),
+              ElementsAre("Colégio Arco-Íris", "Colégio Ipê Amarelo", "Colégio Três Corações"));
+  ExpectTidyScreen("hub-short-list");
+  EXPECT_THAT(Search(""), ElementsAre());
+
+  EXPECT_THAT(Search("aurora "), ElementsAre("Nenhuma escola encontrada"));
+  app->Tap("");
+  app->Wait(1);
+  EXPECT_FALSE(Settings().Has("HubSlug"));
+
+  app->Tap("SearchButton");
+  EXPECT_THAT(Listed(), ElementsAre());
+}
+
+TEST_F(HubLoginTest, ARememberedLoginSkipsTheSearchUntilTheSchoolIsChanged) {
+  Launch();
+  OpenSearch();
+  Search("aurora");
+  Go("aurora", "UsernameField");
+  Fill("Ana", "secret");
+  app->Tap("RememberToggle");
+
+  Scenes().Load("Login");
+  app->Wait(1);
+  Go("HubLoginButton", "UsernameField");
+  EXPECT_TRUE(app->Shows("Escola Aurora"));
+  EXPECT_EQ(Field("UsernameField") + "/" + Field("PasswordField"), "ana/secret");
+
+  Go("ChangeSchoolButton", "SearchField");
+  for (const char* key : {"SaveHubUser", "HubUsername", "HubPassword", "HubSchoolName", "HubSlug"}) {
+    EXPECT_FALSE(Settings().Has(key)) << key;
+  }
+  Search("sabia");
+  Go("sabia", "UsernameField");
+  EXPECT_TRUE(app->Shows("Educandário Sabiá"));
+  EXPECT_EQ(Field("UsernameField") + Field("PasswordField"), "");
+}
+
+TEST_F(HubLoginTest, AListThatFailedIsReportedAndFetchedAgainNextTime) {
+  Launch();
+  Answer("tenants", {500});
+  OpenSearch();
+  EXPECT_TRUE(app->Shows("ALGO DEU ERRADO"));
+
+  app->platform.intercept = nullptr;
+  Go("BackButton", "HubLoginButton");
+  OpenSearch();
+  EXPECT_FALSE(app->Shows("ALGO DEU ERRADO"));
+  EXPECT_THAT(Search("aurora"), ElementsAre("Escola Aurora"));
+}
+
+TEST_F(HubLoginTest, ThousandsOfSchoolsScrollOnAHandfulOfRows) {
+  std::vector<std::string> schools;
+  for (int i = 1; i <= 5000; ++i) {
+    schools.push_back(fmt::format(R"({{"Name": "Escola {0}", "Slug": "school-{0}"}})", i));
+  }
+  Launch();
+  Answer("tenants", {200, "[" + Join(schools, ",") + "]"});
+  OpenSearch();
+  EXPECT_EQ(Search("escola").front(), "Escola 1");
+  EXPECT_FALSE(app->CanTap("TopArrow"));
+
+  app->Tap("BottomArrow");
+  app->Tap("BottomArrow");
+  app->Tap("TopArrow");
+  EXPECT_EQ(Listed().front(), "Escola 2");
+
+  const Vec2 bar = Driver::ScreenPointOf(*Find("Scrollbar"));
+  app->Drag(bar, bar + Vec2{0, 300});
+  EXPECT_EQ(Listed().back(), "Escola 5000");
+  EXPECT_FALSE(app->CanTap("BottomArrow"));
+  EXPECT_LT(FindAll<HubSlugSelector>().size(), 10u);
+
+  Go("school-5000", "UsernameField");
+  EXPECT_EQ(Settings().GetString("HubSlug"), "school-5000");
+}
+
+}  // namespace
+}  // namespace tarovin
