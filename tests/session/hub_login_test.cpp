@@ -1,5 +1,5 @@
 #include "session/hub/hub_screens.h"
-#include "session/login_fixture.h"
+#include "support/login_fixture.h"
 
 namespace tarovin {
 namespace {
@@ -76,7 +76,7 @@ TEST_F(HubLoginTest, TheSearchMatchesNamesAndSlugsInAnyCase) {
   app->Wait(1);
   EXPECT_FALSE(Settings().Has("HubSlug"));
 
-  app->Tap("SearchButton");
+  app->Tap(Driver::ScreenPointOf(*FindFirst<Velko_Dropdown>()->openArrow));
   EXPECT_THAT(Listed(), ElementsAre());
 }
 
@@ -95,7 +95,8 @@ TEST_F(HubLoginTest, ARememberedLoginSkipsTheSearchUntilTheSchoolIsChanged) {
   EXPECT_EQ(Field("UsernameField") + "/" + Field("PasswordField"), "ana/secret");
 
   Go("ChangeSchoolButton", "SearchField");
-  for (const char* key : {"SaveHubUser", "HubUsername", "HubPassword", "HubSchoolName", "HubSlug"}) {
+  for (const char* key :
+       {"SaveHubUser", "HubUsername", "HubPassword", "HubSchoolName", "HubSlug"}) {
     EXPECT_FALSE(Settings().Has(key)) << key;
   }
   Search("sabia");

@@ -3,7 +3,7 @@
 #include "engine/input.h"
 #include "platform/temporary_folder.h"
 #include "session/content_bundle.h"
-#include "session/login_fixture.h"
+#include "support/login_fixture.h"
 
 namespace tarovin {
 namespace {
@@ -110,7 +110,7 @@ TEST_F(LoginTest, AUserWithOneLanguageGetsItUnlessItsTextsCannotBeFetched) {
 
 TEST_F(LoginTest, RememberMeKeepsTheCredentialsThatWereUsed) {
   const TemporaryFolder folder;
-  Launch("ptbr", {.dataDir = folder.path});
+  Launch("ptbr", {.dataDir = folder.Path()});
   OpenDirectForm();
   app->Tap("RememberToggle");
   Fill("Ana", server.Password());
@@ -118,13 +118,13 @@ TEST_F(LoginTest, RememberMeKeepsTheCredentialsThatWereUsed) {
   app->Until("PostLoginSelection");
   EXPECT_NE(Settings().GetString("Password"), server.Password());
 
-  Launch("ptbr", {.dataDir = folder.path});
+  Launch("ptbr", {.dataDir = folder.Path()});
   OpenDirectForm();
   EXPECT_EQ(Field("UsernameField"), "ana");
   EXPECT_EQ(Field("PasswordField"), server.Password());
 
   Settings().SetString("Password", "not Base64!");
-  Launch("ptbr", {.dataDir = folder.path});
+  Launch("ptbr", {.dataDir = folder.Path()});
   OpenDirectForm();
   EXPECT_EQ(Field("UsernameField"), "ana");
   EXPECT_EQ(Field("PasswordField"), "");
@@ -172,7 +172,7 @@ TEST_F(LoginTest, ALoginOutlastsALostConnection) {
   app->platform.SetNetwork(false);
   app->Wait(1);
   app->platform.SetNetwork(true);
-  Go("RetryButton", "LoginButton");
+  Go("TryAgainButton", "LoginButton");
   app->Tap("LoginButton");
   app->Until("PostLoginSelection");
 }

@@ -1,5 +1,6 @@
 #include "core/data_holder.h"
-#include "session/login_fixture.h"
+#include "engine/image.h"
+#include "support/login_fixture.h"
 
 namespace tarovin {
 namespace {
@@ -113,7 +114,7 @@ TEST_F(MainMenuTest, AFailedRequestLeadsBackToTheLogin) {
     LogIn("ana");
     EXPECT_FALSE(app->CanTap("ExploreButton"));
     EXPECT_FALSE(Settings().Has("EducationSystemLogoVersion"));
-    app->Tap("ReturnButton");
+    app->Tap("ReturnToLoginButton");
   }
   app->Until("Login");
 }

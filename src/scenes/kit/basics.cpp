@@ -82,8 +82,12 @@ Object& Ribbon(Object& parent, const std::string& name, Vec2 at, Vec2 size,
 }
 
 Text& Title(SceneBuilder& scene, const std::string& key, const Palette& palette, float width) {
+  return Title(scene.Stage(), key, palette, width);
+}
+
+Text& Title(Object& parent, const std::string& key, const Palette& palette, float width) {
   const Vec2 size{width, theme::kTitleSize.y};
-  Object& ribbon = Ribbon(scene.Stage(), "Title", {0, theme::kBarY}, size, palette);
+  Object& ribbon = Ribbon(parent, "Title", {0, theme::kBarY}, size, palette);
   return Localized(ribbon, key, {}, size - Vec2{100, 20}, {.size = 64, .color = kWhite});
 }
 

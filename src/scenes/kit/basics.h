@@ -49,6 +49,8 @@ Object& Tray(Object& parent, const std::string& name, Vec2 at, Vec2 size);
 Object& Ribbon(Object& parent, const std::string& name, Vec2 at, Vec2 size, const Palette& palette);
 /// The screen's title, in the middle of the top bar, from the interface text `key`.
 Text& Title(SceneBuilder& scene, const std::string& key, const Palette& palette, float width = 900);
+/// The same for one of several panels that take turns on a screen.
+Text& Title(Object& parent, const std::string& key, const Palette& palette, float width = 900);
 
 /// The track of a progress bar. The result is its filling, which starts out full: drive its
 /// `fillAmount`, or the x scale of its object, whose pivot is the left end.

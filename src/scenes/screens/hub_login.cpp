@@ -104,8 +104,7 @@ Text& AddSearchButton(Object& parent, Velko_Dropdown& dropdown) {
 void AddSearch(Object& hub, HubLoginScreenManager& manager, ServerRequester& requester) {
   Object& box = hub.Add("SlugBox");
   box.SetActive(false);
-  Object& title = kit::Ribbon(box, "Title", {0, theme::kBarY}, {900, theme::kTitleSize.y}, kBrand);
-  kit::Localized(title, "SchoolSearchTitle", {}, {800, 100}, {.size = 64, .color = kWhite});
+  kit::Title(box, "SchoolSearchTitle", kBrand);
   kit::Picture(box, "Menu/school", {0, -90}, {540, 540});
   kit::Mascot(box, 6, kit::Pose::Encouraging, {-740, -270}, 420);
   auto& tenants = box.Add<HubTenantsDataHolder>();

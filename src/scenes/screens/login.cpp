@@ -1,13 +1,18 @@
+#include "core/carry_sounds.h"
 #include "core/scene_names.h"
+#include "core/transform_extender.h"
 #include "scenes/kit/alerts.h"
+#include "scenes/kit/menu_bar.h"
 #include "scenes/kit/persistent.h"
 #include "scenes/screens.h"
 #include "scenes/screens/login_form.h"
 #include "session/login/login_screens_transitioner.h"
+#include "shell/menu/navigation_buttons.h"
 
 namespace tarovin {
 namespace {
 
+using kit::MenuButton;
 using theme::kBrand;
 
 /// Covers the screen, the menu bar included, while a login runs.
@@ -20,9 +25,7 @@ Object& AddLoader(SceneBuilder& scene) {
 }
 
 Text& BuildDirectLogin(Object& screen, const LoginServices& services) {
-  Object& title =
-      kit::Ribbon(screen, "Title", {0, theme::kBarY}, {900, theme::kTitleSize.y}, kBrand);
-  kit::Localized(title, "DirectLoginTitle", {}, {800, 100}, {.size = 64, .color = kWhite});
+  kit::Title(screen, "DirectLoginTitle", kBrand);
   kit::Mascot(screen, 1, kit::Pose::Happy, {-700, -130}, 480);
   kit::Mascot(screen, 8, kit::Pose::Encouraging, {700, -130}, 480);
 
@@ -45,7 +48,13 @@ Button& AddChoice(Object& parent, const std::string& name, const std::string& ke
   disc.Add<Box>(palette.soft, 56);
   kit::Picture(disc, picture, {}, {188, 188});
   kit::Localized(button, key, {108, 0}, {430, 210}, {.size = 62, .color = kWhite});
-  return button.Add<Button>();
+  kit::AddClick(button);
+  Button& control = button.Add<Button>();
+  control.onClick.Add(control, [&control] {
+    PlayClick(control.Owner());
+    control.Launch(TransformExtender::PressAnimation(control.Owner()));
+  });
+  return control;
 }
 
 void BuildWelcome(Object& screen, LoginScreensTransitioner& switcher, Ref<Object> direct,
@@ -83,6 +92,13 @@ void BuildLogin(SceneBuilder& scene) {
   switcher.errorLabels = {BuildDirectLogin(direct, services), BuildHubLogin(hub, services)};
   switcher.defaultScreen = scene.Add("Welcome");
   BuildWelcome(*switcher.defaultScreen, switcher, direct, hub);
+
+  const kit::MenuBarParts bar = kit::MenuBar(
+      scene, kBrand, {MenuButton::Back, MenuButton::Quit, MenuButton::Settings, MenuButton::Help});
+  switcher.backButton = bar.back->Owner();
+  switcher.backButton->SetActive(false);
+  switcher.backButton->Get<BackButtonBehaviour>()->screenTransitioner.Add(
+      switcher, [&switcher] { switcher.OnChange(false); });
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "engine/camera.h"
 #include "engine/grid_layout.h"
 #include "scenes/kit/controls.h"
+#include "scenes/kit/menu_bar.h"
 #include "scenes/screens.h"
 #include "session/server_requester.h"
+#include "shell/language/ondrel_language.h"
 #include "shell/main_menu/post_login_configurator.h"
 #include "shell/main_menu/teacher_classes.h"
 #include "shell/scene_opener.h"
@@ -10,6 +12,7 @@
 namespace tarovin {
 namespace {
 
+using kit::MenuButton;
 using theme::kBrand;
 
 constexpr Vec2 kBranchSize{400, 620};
@@ -66,7 +69,7 @@ Object& AddGuideBranch(Object& grid, const std::string& branch, const std::strin
   Object& card = AddBranch(grid, branch, picture, branch + "Selection", palette);
   Object& counter = kit::Ribbon(card, "Counter", {156, 286}, {116, 116}, palette);
   counter.Get<Box>()->fill = theme::kAccent;
-  kit::Label(counter, "Text", {}, {96, 90}, {.size = 64}).text = "0";
+  kit::Label(counter, "Text", {}, {84, 90}, {.size = 64}).text = "0";
   return card;
 }
 
@@ -95,7 +98,12 @@ void BuildMainMenu(SceneBuilder& scene) {
   menu.bookGuidesButton = AddGuideBranch(grid, "BookGuides", "book-guides", theme::AreaPalette(8));
   menu.ondrelGuidesButton =
       AddGuideBranch(grid, "OndrelGuides", "ondrel-guides", theme::AreaPalette(2));
+  menu.ondrelGuidesButton->Get<SceneOpener>()->onOpen.Add(
+      menu.ondrelGuidesButton->Add<OndrelLanguageController>(), &OndrelLanguageController::OnClick);
   menu.bookGuidesImage = AddLogoPlate(*menu.bookGuidesButton);
+
+  kit::MenuBar(scene, kBrand,
+               {MenuButton::Back, MenuButton::LogOff, MenuButton::Settings, MenuButton::Help});
 }
 
 void BuildClassCard(Object& card) {
@@ -122,6 +130,8 @@ void BuildClassSelection(SceneBuilder& scene) {
   list.buttonTemplate = {"ClassCard", BuildClassCard};
   list.scrollView = view;
   list.emptyNotice = notice;
+
+  kit::MenuBar(scene, kBrand, {MenuButton::LogOff, MenuButton::Settings, MenuButton::Help});
 }
 
 }  // namespace

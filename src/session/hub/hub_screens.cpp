@@ -49,7 +49,9 @@ void HubLoginScreenManager::ShowForm(bool shown) {
 
 void HubLoginScreenManager::ShowSearch() {
   ShowForm(false);
-  if (!dropdown->IsSearchOpen()) dropdown->DisplaySearchArea();
+  // Opened afresh, so that it is empty and has the keyboard.
+  if (dropdown->IsSearchOpen()) dropdown->DisplaySearchArea();
+  dropdown->DisplaySearchArea();
 }
 
 void HubSlugSelector::CallSchool() {

@@ -8,6 +8,7 @@
 #include "framework/audio/music.h"
 #include "session/failed_request.h"
 #include "session/server_requester.h"
+#include "shell/language/ondrel_language.h"
 
 namespace tarovin {
 namespace {
@@ -47,10 +48,14 @@ void PostLoginConfigurator::OnCreate() {
 }
 
 Routine PostLoginConfigurator::Fill() {
+  using Restorer = OndrelPreviousLanguageController;
+
   bool success = co_await ShowCounts();
   if (success) success = co_await ShowLogo();
   if (!success) {
     ShowFailedRequest();
+  } else if (const auto restorer = Find<Restorer>(Restorer::kHolder)) {
+    Launch(restorer->ChangeLanguage());
   }
 
   MusicPlayer()->PlayMusica();

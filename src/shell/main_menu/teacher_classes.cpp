@@ -36,10 +36,13 @@ void TeacherClassesGridPopulator::OnStart() {
 }
 
 void TeacherClassSelector::OnButtonClick() {
-  if (!MayLeaveScreen()) return;
+  if (MayLeaveScreen()) CallButton(PlayClick(Owner()) ? kClipDelay : 0);
+}
+
+void TeacherClassSelector::CallButton(float time) {
   Launch(TransformExtender::PressAnimation(Owner()));
   ChooseClass(Class);
-  LeaveScreen(*this, "PostLoginSelection", PlayClick(Owner()) ? kClipDelay : 0);
+  LeaveScreen(*this, "PostLoginSelection", time);
 }
 
 }  // namespace tarovin

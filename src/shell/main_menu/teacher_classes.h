@@ -28,6 +28,9 @@ class TeacherClassSelector : public Component {
   DTOClass Class;
 
   void OnButtonClick();
+
+ private:
+  void CallButton(float time);
 };
 
 }  // namespace tarovin

@@ -43,8 +43,9 @@ class LoginFixture : public AppTest {
 
   int Requests(const std::string& part) const {
     const auto& sent = app->platform.requests;
-    return static_cast<int>(std::count_if(
-        sent.begin(), sent.end(), [&](const auto& request) { return Contains(request.url, part); }));
+    return static_cast<int>(std::count_if(sent.begin(), sent.end(), [&](const auto& request) {
+      return Contains(request.url, part);
+    }));
   }
 
   /// The reply to a login, with a token of these claims. The server did not sign it.
