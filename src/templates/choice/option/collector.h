@@ -4,6 +4,7 @@
 
 #include "core/roles/template_roles.h"
 #include "core/roles/value_roles.h"
+#include "engine/image.h"
 
 namespace tarovin::Game::ChooseOptions {
 
@@ -40,6 +41,22 @@ class Collector : public Component, public Interface::ICollector, public IReset 
 
   Choice choice_;
   Ref<Object> marker_;
+};
+
+/// Also holds the chosen tile's picture, which is grey for as long as it is held.
+class CollectorInsects : public Collector, public ISpriteRenderer {
+ public:
+  void SetSpriteRenderer(Ref<Image> renderer) override { greyed_ = renderer; }
+  Ref<Image> GetSpriteRenderer() const override { return greyed_; }
+
+  void Reset() override {
+    if (greyed_) greyed_->color = kWhite;
+    greyed_ = nullptr;
+    Collector::Reset();
+  }
+
+ private:
+  Ref<Image> greyed_;
 };
 
 }  // namespace tarovin::Game::ChooseOptions

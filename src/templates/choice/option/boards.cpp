@@ -1,0 +1,21 @@
+#include "templates/choice/option/boards.h"
+
+#include "core/value_records.h"
+#include "templates/choice/option/compound_text.h"
+#include "widgets/sprite_resizer.h"
+
+namespace tarovin::Game::ChooseOptions {
+
+void BoardSpriteRender::SetSprite(const Sprite& sprite) {
+  if (!sprite) return;
+  m_Image->sprite = sprite;
+  SpriteResizer().Resize(m_Image, transformRef);
+}
+
+void BoardColor::SetString(const std::string& text) {
+  const auto parts = CompoundText::OfTwo(text);
+  UnseenText::SetString(parts.first);
+  for (const auto& image : m_Images) image->color = ColorExtension::stringToColor(parts.second);
+}
+
+}  // namespace tarovin::Game::ChooseOptions
