@@ -26,9 +26,13 @@ Routine FeedbackManager::feebBackCorrect(float time, Ref<IReset> reset) {
   Reset(reset);
 }
 
-Routine FeedbackManager::feebBackWrong(float time, Ref<IReset> reset) {
+void FeedbackManager::ShowWrong() {
   PlayVoice(&VoicesFeedBackHolder::wrongVoices);
   feedBackWrong->SetTrigger("TriggerWrong");
+}
+
+Routine FeedbackManager::feebBackWrong(float time, Ref<IReset> reset) {
+  ShowWrong();
   co_await Seconds(time);
   Director().StartGame();
   Reset(reset);

@@ -24,6 +24,8 @@ class FeedbackManager : public Component, public IFeedBack {
 
   Routine feebBackCorrect(float time, Ref<IReset> reset) override;
   Routine feebBackWrong(float time, Ref<IReset> reset) override;
+  /// The voice and the animation of a wrong verdict, without what follows them.
+  void ShowWrong();
   static void Reset(Ref<IReset> reset);
 };
 
