@@ -182,6 +182,19 @@ TEST_F(PopupsTest, SpeechNeedsThePermissionAndNobodyLosesItToAnAnonymousScreen) 
   EXPECT_TRUE(Director().IsPaused());
 }
 
+TEST_F(PopupsTest, InAWebPageTheVoiceSwitchOnlyExplainsItselfAndIsNeverLeftOff) {
+  Restart({.pageAddress = "http://school.example/"});
+  InterfaceContentHolder::Instance().Setup(InterfaceTable("ptbr"));
+  Open(false);
+  EXPECT_FALSE(VoiceIsOn());
+  Open(true);
+  Press("SettingsButton");
+  Press("SpeechButton");
+  EXPECT_TRUE(app->Shows("navegador"));
+  EXPECT_TRUE(VoiceIsOn());
+  ExpectTidyScreen("popup-notice-web");
+}
+
 TEST_F(PopupsTest, OnlyTheUsersLanguagesAreOfferedAndNoneWhereItIsFixed) {
   const struct {
     const char* scene;

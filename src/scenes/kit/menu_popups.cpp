@@ -42,11 +42,6 @@ PopupParts TitledPopup(Object& parent, const std::string& name, const std::strin
   return popup;
 }
 
-Button& CloseButton(Object& panel) {
-  return IconButton(panel, "CloseButton", "close", panel.size / 2 - Vec2{24, 16}, theme::kStop,
-                    136);
-}
-
 void Host(Object& parent, const Palette& palette, Pose pose, Vec2 at, float size) {
   Object& disc = parent.Add("Host", at, {size, size});
   disc.Add<Box>(palette.soft, size / 2);
@@ -83,10 +78,7 @@ HelpPopupManager& HelpPopup(Object& parent, const Palette& palette) {
       .Owner()
       .Add<HelpValueSetter>();
 
-  Button& close = CloseButton(popup.panel);
-  auto& disabler = close.Owner().Add<HelpPopupDisabler>();
-  disabler.helpPopup = manager;
-  close.onClick.Add(disabler, &HelpPopupDisabler::PressAction);
+  CloseButton<HelpPopupDisabler>(popup.panel).helpPopup = manager;
   return manager;
 }
 

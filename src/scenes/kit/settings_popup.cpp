@@ -17,7 +17,7 @@ Object& StateCaption(Object& state, const std::string& key) {
 /// One state of a switch. The knob's side, its sign and a word tell it as well as the colour does.
 Object& SwitchState(Object& parent, bool on) {
   Object& state = parent.Add(on ? "On" : "Off", {0, -92}, {200, 100});
-  state.Add<Box>(kWhite, 50).color = on ? theme::kGo.main : theme::kStop.main;
+  state.Add<Box>(kWhite, 50).color = on ? theme::kGo.main : theme::kFaintInk;
   Box& rim = state.Add("Rim", {}, state.size).Add<Box>(kClear, 50);
   rim.borderWidth = 5;
   rim.border = kWhite;
@@ -126,10 +126,7 @@ MenuPopupManager& SettingsPopup(Object& parent, const Palette& palette) {
   Switches(popup, palette);
   Languages(popup.panel, palette);
 
-  Button& close = CloseButton(popup.panel);
-  auto& disabler = close.Owner().Add<SettingsPopupDisabler>();
-  disabler.settingsPopup = manager;
-  close.onClick.Add(disabler, &SettingsPopupDisabler::PressAction);
+  CloseButton<SettingsPopupDisabler>(popup.panel).settingsPopup = manager;
   return manager;
 }
 

@@ -19,7 +19,8 @@ void SettleSwitches() {
 
   const bool permitted = UserIsLoggedIn() && UserPermissions().HasTTS;
   ClassState<SpeechPermission>().granted = permitted;
-  if (UserIsLoggedIn() && !permitted) Settings().SetInt("Voice", 0);
+  // In a web page the next user could never switch it on again.
+  if (UserIsLoggedIn() && !permitted && !Platform().page) Settings().SetInt("Voice", 0);
   Settings().Save();
 }
 

@@ -87,6 +87,8 @@ void TeacherWebGLManager::LoadWebGL(const std::string& activityJson) {
   MapDataHolder& map = *MapDataHolder::Instance();
   map.Reset();
   map.CurrentActivity = activity;
+  // Nobody is logged in here, so there are no rights to keep a record of.
+  if (const auto rights = map.Owner().Get<PermissionsDataHolder>()) rights->Destroy();
   LogInfo("{}", scene);
   Launch(ScenesTransitioner::LoadSceneWhenFree(scene));
 }
