@@ -14,6 +14,11 @@ namespace tarovin {
 
 void FailedRequestHandler::OnCreate() { KeepFirst(*this); }
 
+// A transition or a feedback that ends under the popup would start play again.
+void FailedRequestHandler::OnLateUpdate() {
+  if (popup->IsActive() && Director().IsPlaying()) Director().PauseGame();
+}
+
 void FailedRequestHandler::CallFailedRequestPopup() {
   // Other requests of the screen that is being left may fail too.
   if (returningToLogin_) return;

@@ -17,6 +17,7 @@ class FailedRequestHandler : public Component {
 
  protected:
   void OnCreate() override;
+  void OnLateUpdate() override;
 
  private:
   Routine CallLogin(Ref<Object> button);

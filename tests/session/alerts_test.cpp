@@ -65,7 +65,9 @@ TEST_F(AlertsTest, TheReturnToLoginForgetsTheUserAlsoWhileTimeStandsStill) {
   Clock().scale = 0;
 
   ShowFailedRequest();
-  EXPECT_TRUE(Director().IsPaused());
+  Director().StartGame();
+  app->Step();
+  EXPECT_TRUE(Director().IsPaused()) << "nothing plays under the popup";
   ReturnToLogin();
 
   EXPECT_EQ(Clock().scale, 1);

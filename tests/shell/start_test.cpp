@@ -171,5 +171,26 @@ TEST_F(WebEntryTest, TheTeacherPageIsAskedAgainUntilItsHandOverOpensAnActivity) 
   EXPECT_FALSE(UserPermissions().HasTTS);
 }
 
+TEST_F(WebEntryTest, LeavingTheTeachersActivityPostsItsResultAndOpensItAfresh) {
+  Launch("ptbr", {.pageAddress = "https://school.test/teacher"}, Entry::TeacherPage);
+  const auto leave = [&] {
+    app->Until("Cena1_T01");
+    app->Tap("PauseButton");
+    app->Wait(1);
+    app->Tap("YesButton");
+    app->Wait(1);
+  };
+  HandOver(server.HandOverFor(1));
+  leave();
+  ASSERT_EQ(server.Results().size(), 1u);
+  EXPECT_EQ(server.Results()[0].username, "carla");
+
+  Override("/log/", 500);
+  leave();
+  app->Wait(10);
+  app->Tap("ReturnToLoginButton");
+  app->Until("Login");
+}
+
 }  // namespace
 }  // namespace tarovin

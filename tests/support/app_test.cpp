@@ -33,7 +33,7 @@ void AppTest::LogIn(const std::string& user) {
   app->Tap("PasswordField");
   app->Type(server.Password());
   app->Tap("LoginButton");
-  app->WaitFor("the login", [] { return Scenes().Active() != "Login" && Director().IsPlaying(); });
+  app->WaitFor("the login", [] { return Scenes().Active() != "Login" && !Director().IsStopped(); });
 }
 
 void AppTest::Enter(const std::string& user, const std::string& language) {
