@@ -1,6 +1,5 @@
-#include "engine/camera.h"
 #include "engine/grid_layout.h"
-#include "scenes/kit/controls.h"
+#include "scenes/kit/card_row.h"
 #include "scenes/kit/menu_bar.h"
 #include "scenes/screens.h"
 #include "session/server_requester.h"
@@ -16,21 +15,12 @@ using kit::MenuButton;
 using theme::kBrand;
 
 constexpr Vec2 kBranchSize{400, 620};
+/// Exactly as wide as four branches with their margins.
+constexpr Vec2 kBranchViewSize{1810, 700};
 constexpr Vec2 kClassSize{380, 520};
 constexpr float kCardRadius = 56;
 /// The areas whose colours the classes take in turn.
 constexpr std::array kClassColours{2, 4, 3, 8, 1, 6};
-
-/// A row of cards in a view `width` wide. It scrolls once a component lets it.
-ScrollView& AddCardRow(SceneBuilder& scene, Vec2 card, float width) {
-  auto& view = scene.Add("ScrollView", {0, -50}, {width, card.y + 80}).Add<ScrollView>();
-  view.content = view.Owner().Add("Viewport").Add("Grid");
-  auto& grid = view.content->Add<GridLayout>();
-  grid.cellSize = card;
-  grid.spacing = {50, 0};
-  grid.padding = {60, 0};
-  return view;
-}
 
 /// Paints `card` as a key with a lit window in its upper part, which is the result.
 Object& AddCardFace(Object& card, const kit::Palette& palette, float windowHeight) {
@@ -87,8 +77,10 @@ void BuildMainMenu(SceneBuilder& scene) {
   kit::Title(scene, "MainMenuTitle", kBrand);
   scene.Add("DataHolderResetter").Add<DataHolderResetter>();
 
-  ScrollView& view = AddCardRow(scene, kBranchSize, 1810);
-  Object& grid = *view.content;
+  auto& view = scene.Add("ScrollView", {0, -50}, kBranchViewSize).Add<ScrollView>();
+  Object& grid = view.Owner().Add("Viewport").Add("Grid");
+  view.content = grid;
+  grid.Add<GridLayout>().cellSize = kBranchSize;
   grid.Add<ServerRequester>();
   auto& menu = grid.Add<PostLoginConfigurator>();
   menu.scrollView = view;
@@ -125,7 +117,9 @@ void BuildClassSelection(SceneBuilder& scene) {
   kit::Picture(notice, "Brand/owls", {0, 110}, {480, 300});
   kit::Localized(notice, "NoClasses", {0, -160}, {860, 180});
 
-  ScrollView& view = AddCardRow(scene, kClassSize, kReferenceSize.x);
+  ScrollView& view = kit::SideScroller(scene);
+  kit::CardRow(view, kClassSize);
+  kit::Pager(scene, view, 3 * (kClassSize.x + kit::kCardGap), kBrand);
   auto& list = view.content->Add<TeacherClassesGridPopulator>();
   list.buttonTemplate = {"ClassCard", BuildClassCard};
   list.scrollView = view;

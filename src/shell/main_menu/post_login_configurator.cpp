@@ -1,7 +1,6 @@
 #include "shell/main_menu/post_login_configurator.h"
 
 #include "core/data_holder.h"
-#include "core/director.h"
 #include "core/scenes_transitioner.h"
 #include "engine/grid_layout.h"
 #include "engine/text.h"
@@ -9,6 +8,7 @@
 #include "session/failed_request.h"
 #include "session/server_requester.h"
 #include "shell/language/ondrel_language.h"
+#include "shell/scrolling.h"
 
 namespace tarovin {
 namespace {
@@ -60,8 +60,7 @@ Routine PostLoginConfigurator::Fill() {
 
   MusicPlayer()->PlayMusica();
   ScenesTransitioner::OnMaskCanvas()->haveToUnload = false;
-  co_await Until([] { return Director().IsPlaying(); });
-  scrollView->horizontal = true;
+  ScrollOncePlaying(*scrollView);
 }
 
 RoutineOf<bool> PostLoginConfigurator::ShowCounts() {

@@ -1,17 +1,14 @@
 #include "shell/main_menu/teacher_classes.h"
 
-#include <algorithm>
-
 #include "core/carry_sounds.h"
 #include "core/data_holder.h"
-#include "core/director.h"
 #include "core/transform_extender.h"
-#include "engine/grid_layout.h"
 #include "engine/scene.h"
 #include "engine/text.h"
 #include "framework/audio/music.h"
 #include "session/sign_in.h"
 #include "shell/scene_opener.h"
+#include "shell/scrolling.h"
 
 namespace tarovin {
 
@@ -23,16 +20,11 @@ void TeacherClassesGridPopulator::OnCreate() {
     button.Child(0).Get<Text>()->text = ToUpper(schoolClass.Name);
   }
   emptyNotice->SetActive(classes.empty());
-
-  Owner().Get<GridLayout>()->Arrange();
-  Object& view = scrollView->Owner();
-  view.size.x = std::min(view.size.x, Owner().size.x);
-  Owner().position.x = (Owner().size.x - view.size.x) / 2;
 }
 
 void TeacherClassesGridPopulator::OnStart() {
   MusicPlayer()->PlayMusica();
-  scrollView->horizontal = true;
+  ScrollOncePlaying(*scrollView);
 }
 
 void TeacherClassSelector::OnButtonClick() {

@@ -11,7 +11,6 @@ class TeacherClassesGridPopulator : public Component {
  public:
   /// A button with a `TeacherClassSelector`, whose child 0 is its text.
   Prefab buttonTemplate;
-  /// It is narrowed to a short list, which thus stands in its middle.
   Ref<ScrollView> scrollView;
   /// Shown to a teacher without classes.
   Ref<Object> emptyNotice;
