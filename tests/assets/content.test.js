@@ -69,6 +69,15 @@ test("an activity's texts move to the tables and its pictures to the catalogue",
   );
 });
 
+test('a mission with "copies" is written out that many times, with its pictures', (t) => {
+  const copied = activity({ Rounds: rounds({ imagem: 'sun', copies: 3 }) });
+  const { catalogue, bundle } = compile(t, { [EN]: copied });
+
+  const [mission] = rounds({ imagem: 'sun' })[0].Missoes;
+  assert.deepEqual(JSON.parse(bundle.en_Atividade07).Rounds[0].Missoes, Array(3).fill(mission));
+  assert.equal(catalogue[0].pictures.en[0].missions.length, 3);
+});
+
 test('a mistake is reported under the name of its file', (t) => {
   const withMission = (mission) => activity({ Rounds: rounds(mission) });
   const cases = [
@@ -81,6 +90,7 @@ test('a mistake is reported under the name of its file', (t) => {
     [EN, withMission({ imagem: 'dot*11' }), '1 to 10'],
     [EN, withMission({ imagem: '../dot' }), 'not a picture reference'],
     [EN, withMission({ flag: 1 }), '"flag" must be a whole number in quotes'],
+    [EN, withMission({ copies: 0 }), '"copies" must be a whole number above 0'],
     [CATALOGUE, [entry, entry], 'activity 7: the number is used twice'],
     [CATALOGUE, [{ ...entry, options: { picture: 'moon' } }], 'unknown picture "Items/moon"'],
     ['content/text/ptbr/help.json', {}, 'other language has: key'],

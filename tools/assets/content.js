@@ -117,13 +117,19 @@ function readActivity(source, pictures) {
   return { name, help, cardHelp, texts: checkedTexts(texts), document, rounds };
 }
 
+/** Also writes out, in `round` itself, each mission that asks for `"copies"`. */
 function readRound(round, pictures) {
   for (const key of ['qntsRepeticoes', 'tempoEspera']) {
     check(isCounter(round[key]), `"${key}" must be a whole number in quotes`);
   }
+  const missions = mapList(round, 'Missoes', ({ copies = 1, ...mission }) => {
+    check(Number.isInteger(copies) && copies > 0, '"copies" must be a whole number above 0');
+    return Array(copies).fill({ mission, sprites: readMission(mission, pictures) });
+  }).flat();
+  round.Missoes = missions.map(({ mission }) => mission);
   return {
     level: pictures.resolve(round.descricaoDoNivelSprite),
-    missions: mapList(round, 'Missoes', (mission) => readMission(mission, pictures)),
+    missions: missions.map(({ sprites }) => sprites),
   };
 }
 

@@ -21,6 +21,10 @@ std::vector<std::string> ShuffledAnswers(Missao& mission) {
   return mission.AnswerTexts();
 }
 
+std::vector<std::string> CountedAnswers(const Missao& mission) {
+  return Counted(mission, mission.AnswerTexts());
+}
+
 std::optional<std::string> ElementsString::GetElement() {
   const auto drawn = Pool::GetElement();
   if (!drawn || !Contains(*drawn, ";")) return drawn;
@@ -36,10 +40,6 @@ std::vector<std::string> InitialLetterStringElementsBehaviour::Build(Missao& mis
     answer = Characters(answer).front();
   }
   return answers;
-}
-
-std::vector<std::string> ElementLetterString::Build(Missao& mission) {
-  return Counted(mission, mission.AnswerTexts());
 }
 
 namespace Game::Bingo {

@@ -62,6 +62,13 @@ class Pool : public Component, public PoolRole {
     return drawn;
   }
 
+  /// Builds the lists from the current mission.
+  void GetMission() {
+    if (OpensPlay()) Director().StartGame();
+    m_ElementsList = m_Elements = Build(CurrentMission());
+    m_RemovedElements.clear();
+  }
+
  protected:
   /// All the elements. Throws a `Fault` for a mission that does not hold them.
   virtual std::vector<Element> Build(Missao& mission) = 0;
@@ -69,10 +76,7 @@ class Pool : public Component, public PoolRole {
   virtual int NextIndex() { return RandomInt(0, Count(m_ElementsList)); }
   virtual bool OpensPlay() const { return true; }
 
-  void OnCreate() override {
-    if (OpensPlay()) Director().StartGame();
-    m_ElementsList = m_Elements = Build(CurrentMission());
-  }
+  void OnCreate() override { GetMission(); }
 
   std::vector<Element> m_Elements;
   std::vector<Element> m_ElementsList;
@@ -81,6 +85,8 @@ class Pool : public Component, public PoolRole {
 
 /// Shuffles the mission's own answers and gives their texts.
 std::vector<std::string> ShuffledAnswers(Missao& mission);
+/// The texts of its first answers, as many as the number that is its question.
+std::vector<std::string> CountedAnswers(const Missao& mission);
 
 /// Every answer. One of the form "recorded;called" is drawn as its second part and listed among the
 /// drawn as its first.
@@ -107,7 +113,7 @@ class ElementLetterString : public Pool<IElementsString>, public IFillContent {
   void FillContent() override { m_Elements = Build(CurrentMission()); }
 
  protected:
-  std::vector<std::string> Build(Missao& mission) override;
+  std::vector<std::string> Build(Missao& mission) override { return CountedAnswers(mission); }
   bool OpensPlay() const override { return false; }
 };
 
