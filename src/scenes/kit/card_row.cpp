@@ -87,7 +87,7 @@ void CardWindow(Image& picture, Vec2 size, const Palette& palette) {
 Button& ActivityCard(Object& card, const Palette& palette) {
   Button& button = CardSheet(card, kCardSize, palette);
   AddClick(card);
-  CardWindow(Picture(card, "Shapes/star", {0, 68}, {290, 206}), {340, 270}, palette);
+  CardWindow(Picture(card, "Shapes/star", {0, 66}, {300, 220}), {340, 270}, palette);
   for (const bool shadow : {true, false}) {
     const TextStyle style{.size = 44, .color = shadow ? palette.soft : theme::kInk};
     Text& name = Label(card, "Name", {0, shadow ? -146.0f : -143.0f}, {354, 138}, style);

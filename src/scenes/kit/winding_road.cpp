@@ -63,7 +63,7 @@ void WindingRoad::Draw(const Brush& brush) const {
   const float left = middle - kReferenceSize.x / 2;
   const float right = middle + kReferenceSize.x / 2;
 
-  brush.Polygon(course.Outline(left, right, kVerge, 8), Lerp(palette.main, palette.deep, 0.35f));
+  brush.Polygon(course.Outline(left, right, kVerge, 5), Lerp(palette.main, palette.deep, 0.35f));
   brush.Polygon(course.Outline(left, right, 0, 0), kSand);
 
   // A dotted line, with a post in place of the dot under each card.

@@ -36,7 +36,7 @@ ScrollView& Path(SceneBuilder& scene, const theme::Palette& palette) {
   road.palette = palette;
   road.drop = kCardsY - kRoadY;
   road.leadIn = 790;
-  road.leadOut = 1040;
+  road.leadOut = 1000;
   return view;
 }
 
@@ -55,9 +55,9 @@ void BuildActivityList(SceneBuilder& scene, int areaId) {
   ScrollView& view = Path(scene, palette);
 
   Object& mascot = scene.Add("Character", {-650, 0});
-  kit::Mascot(mascot, areaId, kit::Pose::Happy, {-90, kRoadY + 172}, 400);
+  kit::Mascot(mascot, areaId, kit::Pose::Happy, {-70, kRoadY + 172}, 400);
   Object& landmark = scene.Add("Tree");
-  kit::Picture(landmark, "Landmarks/" + MascotOf(areaId), {30, kRoadY + 280}, {460, 644});
+  kit::Picture(landmark, "Landmarks/" + MascotOf(areaId), {-30, kRoadY + 280}, {460, 644});
 
   auto& populator = view.content->Add<ActivityGridPopulator>();
   populator.prefab = {"ActivityCard", [palette](Object& card) { PathCard(card, palette); }};
@@ -70,7 +70,8 @@ void BuildActivityList(SceneBuilder& scene, int areaId) {
   using kit::MenuButton;
   kit::Title(scene, scene.Name() + "Title", palette);
   kit::MenuBar(scene, palette,
-               {MenuButton::Back, MenuButton::Puzzle, MenuButton::Help, MenuButton::Settings});
+               {MenuButton::Back, MenuButton::Home, MenuButton::Puzzle, MenuButton::Help,
+                MenuButton::Settings});
 }
 
 }  // namespace

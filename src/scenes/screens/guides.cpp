@@ -54,7 +54,7 @@ Prefab GuideCard(const Palette& palette, const std::string& audience, const std:
             Object& window = card.Add("Window", {0, 138}, {356, 300});
             window.Add<Box>(kWhite, 30);
             kit::Picture(window, "", {0, 18}, {210, 210});
-            kit::Label(card, "Name", {0, -134}, {366, 170}, {.size = 46}).lineSpacing = 0.92f;
+            kit::Label(card, "Name", {0, -134}, {366, 180}, {.size = 46}).lineSpacing = 0.92f;
             GuideProgress(card);
 
             Object& tag = kit::Ribbon(card, "Audience", {0, -6}, {300, 68}, palette);
@@ -98,15 +98,18 @@ void BuildGuideList(SceneBuilder& scene, const Branch& branch) {
   }
 }
 
+/// A hidden picture over a card's own.
+void Mark(Object& card, const std::string& picture, Vec2 at) {
+  Image& image = kit::Picture(card, picture, at, {150, 150});
+  image.sortingOrder = 2;
+  image.Owner().SetActive(false);
+}
+
 void GuideActivityCard(Object& card, const Palette& palette) {
   Button& button = kit::ActivityCard(card, palette);
   button.onClick.Add(card.Add<GuideActivitySelector>(), &GuideActivitySelector::OnButtonClick);
-  for (const char* mark : {"Ui/medal-check", "Ui/padlock"}) {
-    const float side = card.ChildCount() == 3 ? 1 : -1;
-    Image& image = kit::Picture(card, mark, {side * 130, 180}, {150, 150});
-    image.sortingOrder = 2;
-    image.Owner().SetActive(false);
-  }
+  Mark(card, "Ui/medal-check", {130, 180});
+  Mark(card, "Ui/padlock", {0, 68});
 }
 
 void BuildGuideGrid(SceneBuilder& scene, const Branch& branch) {

@@ -8,6 +8,7 @@
 #include "engine/image.h"
 #include "engine/text.h"
 #include "session/failed_request.h"
+#include "session/utf16.h"
 #include "shell/guides/guide_card.h"
 #include "shell/scene_opener.h"
 #include "shell/scrolling.h"
@@ -16,12 +17,6 @@ namespace tarovin {
 namespace {
 
 constexpr int kIndividual = 1;
-
-std::uint32_t Utf16Length(const std::string& text) {
-  std::uint32_t length = 0;
-  for (const std::string& character : Characters(text)) length += character.size() == 4 ? 2 : 1;
-  return length;
-}
 
 /// Takes the element that `key` falls on out of `pool`. Keys are unsigned, so any id finds one.
 template <class T>
@@ -65,7 +60,8 @@ void GuidesGridPopulator::BuildCards(const std::vector<Shared<DTOGuideContent>>&
       colorsLeft = colors;
       iconsLeft = icons;
     }
-    const std::uint32_t iconKey = static_cast<std::uint32_t>(guide->Id) * Utf16Length(guide->Name);
+    const int length = Count(ToUtf16Le(guide->Name)) / 2;
+    const std::uint32_t iconKey = static_cast<std::uint32_t>(guide->Id) * length;
     const std::uint32_t colorKey =
         iconKey * Count(guide->ActivityContent) * Count(Split(guide->Name, ' '));
 
