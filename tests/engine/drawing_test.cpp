@@ -1,0 +1,68 @@
+#include "engine/animator.h"
+#include "engine/camera.h"
+#include "scenes/gallery.h"
+#include "support/scene_test.h"
+
+namespace tarovin {
+namespace {
+
+using platform::Mark;
+using Drawing = SceneTest;
+
+Mark Square(float x) { return {platform::BoxMark{}, {x, 10, 10, 10}, {}, {0, 0, 1000, 1000}}; }
+
+TEST(Damage, CoversWhatCameWentOrChangedPlacesAndNothingElse) {
+  const auto covered = [](const std::vector<Mark>& before, const std::vector<Mark>& after) {
+    std::vector<float> squares;
+    for (const Rect& rect : DamageBetween(before, after)) squares.push_back(rect.Centre().x - 5);
+    std::sort(squares.begin(), squares.end());
+    return squares;
+  };
+  const Mark a = Square(100), b = Square(200), c = Square(300);
+  EXPECT_THAT(covered({a, b, c}, {a, b, c}), testing::IsEmpty());
+  EXPECT_THAT(covered({a, b, c}, {a, c}), testing::ElementsAre(200));
+  EXPECT_THAT(covered({a, c}, {a, b, c}), testing::ElementsAre(200));
+  EXPECT_THAT(covered({a, b}, {c, b}), testing::ElementsAre(100, 300));
+  EXPECT_THAT(covered({a, b}, {b, a}), testing::SizeIs(1));
+}
+
+TEST_F(Drawing, PaintingOnlyTheChangesEndsInTheSamePictureAsPaintingAll) {
+  Show(BuildGallery);
+  app->paints = true;
+  const Ref<Object> form = Find("Form");
+  form->Add<Animator>()
+      .On("go", Animation()
+                    .Move(form, {0, 0}, 0.2f)
+                    .Turn(form, 20, 0.1f)
+                    .Scale(form, 0.7f, 0.2f)
+                    .Then()
+                    .Turn(form, 0, 0.1f)
+                    .Hide(Find("Tiles")))
+      .SetTrigger("go");
+  app->Wait(0.5);
+  EXPECT_EQ(form->position, Vec2{});
+
+  const std::string patched = app->platform.ScreenPng();
+  Display().Refresh();
+  EXPECT_TRUE(patched == app->platform.ScreenPng());
+}
+
+TEST_F(Drawing, TextWrapsThenShrinksAndOnlyThenOverflows) {
+  Ref<Text> text;
+  Show([&](SceneBuilder& scene) {
+    text = kit::Label(scene.Stage(), "Text", {}, {400, 140}, {.size = 60});
+  });
+
+  text->text = "uma frase curta assim";
+  EXPECT_EQ(text->ShownFontSize(), 60);
+  EXPECT_GT(text->LocalBounds().height, 120);
+  text->text = "uma frase um pouco mais comprida";
+  EXPECT_LT(text->ShownFontSize(), 60);
+  EXPECT_FALSE(text->Overflows());
+  text->text = "inconstitucionalissimamente";
+  EXPECT_EQ(text->ShownFontSize(), theme::kSmallestText);
+  EXPECT_TRUE(text->Overflows());
+}
+
+}  // namespace
+}  // namespace tarovin
