@@ -38,8 +38,8 @@ Object& PieceTray(SceneBuilder& scene, const Palette& palette) {
   pieces.scale = {kScale, kScale};
   for (const Vec2 home : kit::Grid(kPieces, 2, {270, 254}, {16, 10})) {
     Object& hollow = hollows.Add("Hollow", home, {270, 254});
-    hollow.Add<Box>(palette.deep, 32);
-    kit::Icon(hollow, "puzzle", {}, 84, Lerp(palette.deep, palette.main, 0.5f));
+    hollow.Add<Box>(Lerp(palette.deep, palette.main, 0.7f), 32);
+    kit::Icon(hollow, "puzzle", {}, 84, Lerp(palette.main, palette.soft, 0.4f));
     Piece(pieces.Add(std::to_string(pieces.ChildCount() + 1), home / kScale, kPiecePicture));
   }
   return pieces;
@@ -74,7 +74,7 @@ Box& PointsBar(SceneBuilder& scene, int areaId) {
   Object& points = scene.Add("Points", {kBoardX, -456});
   Box& bar = kit::ProgressBar(points, "Track", {}, {860, 64}, theme::kAccent);
   bar.fillAmount = 0;
-  kit::Picture(points, "Mascots/" + MascotOf(areaId) + "/head", {-462, 0}, {190, 190});
+  kit::Mascot(points, areaId, kit::Pose::Idle, {-476, 0}, 160);
   kit::Picture(points, "Ui/puzzle-piece", {466, 6}, {124, 124});
   return bar;
 }
