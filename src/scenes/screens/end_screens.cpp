@@ -81,9 +81,9 @@ Object& AddExits(Object& panel, GameFinalizer& finalizer) {
   return exits;
 }
 
-void BuildEndScreen(Object& root, const std::string& hostPicture, const theme::Palette& palette) {
+void BuildEndScreen(Object& root, const std::string& backdrop, const std::string& hostPicture, const theme::Palette& palette) {
   MakeCanvas(root).depth = theme::kEndScreenDepth;
-  root.Add<Box>(Lerp(palette.deep, theme::kInk, 0.5f).WithAlpha(0.8f));
+  kit::Picture(root, "Backdrops/" + backdrop, {}, kReferenceSize);
   root.Add<Blocker>();
   auto& animator = root.Add<Animator>();
   auto& finalizer = root.Add<GameFinalizer>();
@@ -121,12 +121,12 @@ void BuildEndScreen(Object& root, const std::string& hostPicture, const theme::P
 void RegisterEndScreens() {
   for (int area = 1; area <= kAreaCount; ++area) {
     RegisterPrefab(EndScreenPath(MascotOf(area)), [area](Object& root) {
-      BuildEndScreen(root, kit::MascotSprite(area, kit::Pose::Happy).path,
+      BuildEndScreen(root, MascotOf(area), kit::MascotSprite(area, kit::Pose::Happy).path,
                      theme::AreaPalette(area));
     });
   }
   RegisterPrefab(EndScreenPath(kGuidesHost),
-                 [](Object& root) { BuildEndScreen(root, "Brand/owls", theme::kBrand); });
+                 [](Object& root) { BuildEndScreen(root, "Guides", "Brand/owls", theme::kBrand); });
 }
 
 }  // namespace tarovin
