@@ -81,7 +81,8 @@ Object& AddExits(Object& panel, GameFinalizer& finalizer) {
   return exits;
 }
 
-void BuildEndScreen(Object& root, const std::string& backdrop, const std::string& hostPicture, const theme::Palette& palette) {
+void BuildEndScreen(Object& root, const std::string& backdrop, const std::string& hostPicture,
+                    const theme::Palette& palette) {
   MakeCanvas(root).depth = theme::kEndScreenDepth;
   kit::Picture(root, "Backdrops/" + backdrop, {}, kReferenceSize);
   root.Add<Blocker>();

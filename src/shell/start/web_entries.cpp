@@ -83,7 +83,8 @@ void TeacherWebGLManager::LoadWebGL(const std::string& activityJson) {
     return;
   }
 
-  if (!handOver->Token.empty()) StoreToken(handOver->Token);
+  // Also an empty one: a result must never be filed under whoever used this browser before.
+  StoreToken(handOver->Token);
   MapDataHolder& map = *MapDataHolder::Instance();
   map.Reset();
   map.CurrentActivity = activity;
