@@ -1,17 +1,147 @@
 #include "templates/choice/option/fillers.h"
 
+#include <algorithm>
+
 #include "core/roles/list_roles.h"
-#include "core/shuffle.h"
 #include "engine/scene.h"
-#include "framework/activity/mission.h"
+#include "engine/text.h"
+#include "templates/choice/option/checkers.h"
+#include "templates/choice/option/compound_text.h"
+#include "templates/choice/pools.h"
 
 namespace tarovin::Game::ChooseOptions {
+namespace {
+
+using Velko_GM::shuffleList;
+
+template <class T>
+std::vector<T> Shuffled(std::vector<T> list) {
+  return std::move(shuffleList(list));
+}
+
+/// The first `slots` candidates, shuffled.
+template <class T>
+std::vector<T> Deal(const std::vector<T>& candidates, int slots) {
+  if (Count(candidates) < slots) {
+    throw Fault("{} answers cannot fill a table of {}", Count(candidates), slots);
+  }
+  return Shuffled<T>({candidates.begin(), candidates.begin() + slots});
+}
+
+std::vector<std::string> SecondParts(std::vector<std::string> texts) {
+  for (std::string& text : texts) text = CompoundText::OfTwo(text).second;
+  return texts;
+}
+
+/// Shows the pool's question picture or else a candidate's, and deals `candidates` to the table.
+void DealPictures(std::vector<SpriteWithString> candidates, ISprite& board,
+                  Ref<ISpriteList> table) {
+  const Sprite question = Require<IElementSprite>("ElementsSprite")->GetQuestion();
+  shuffleList(candidates);
+  board.SetSprite(question ? question : At(candidates, 0).GetSprite());
+  if (!table) return;
+
+  // Only the checker knows what answers the question, so it is asked which candidate must stay.
+  if (const auto checker = Find<PictureChecker>("CheckContent")) {
+    const auto right = std::find_if(candidates.begin(), candidates.end(), [&](const auto& option) {
+      return checker->Accepts(option.GetSprite());
+    });
+    if (right == candidates.end()) throw Fault("no picture answers \"{}\"", board.GetSprite().name);
+    std::iter_swap(candidates.begin(), right);
+  }
+  table->SetSpriteList(Deal(candidates, Count(table->GetSpriteList())));
+}
+
+void DealTexts(const std::vector<std::string>& candidates) {
+  const auto table = Require<IStringList>("Answers");
+  table->SetStringList(Deal(candidates, Count(table->GetStringList())));
+}
+
+}  // namespace
+
+void Filler::OnStart() {
+  question_ = Find("Question");
+  FillContent();
+}
 
 void FillStringWithSprite::FillContent() {
+  const Missao& mission = CurrentMission();
+  question_->Get<IString>()->SetString(mission.GetPergunta());
+  Require<ISetSpriteWithStringList>("Answers")->SetSpriteWithString(
+      Shuffled(mission.IllustratedAnswers()));
+}
+
+void FillSpriteMission::FillContent() {
+  question_->Get<ISprite>()->SetSprite(CurrentMission().GetPerguntaSpr());
+  FillStringWithSprite::FillContent();
+}
+
+void FillColorMission::FillContent() {
+  FillStringWithSprite::FillContent();
+  Director().StartGame();
+}
+
+void FillSpriteWithString::FillContent() {
+  const Missao& mission = CurrentMission();
+  question_->Get<ISprite>()->SetSprite(mission.GetPerguntaSpr());
+  question_->Get<IString>()->SetString(mission.GetPergunta());
+  Require<IStringList>("Answers")->SetStringList(Shuffled(mission.AnswerTexts()));
+}
+
+void FillColorWithString::FillContent() {
+  const Missao& mission = CurrentMission();
+  const auto asked = ColorWithString::Parse(mission.GetPergunta());
+  question_->Get<IColor>()->SetColor(asked.GetColor());
+  question_->Get<IString>()->SetString(asked.GetString());
+  Require<ISetStringList>("Answers")->SetStringList(Shuffled(SecondParts(mission.AnswerTexts())));
+}
+
+void FillStringWithColor::FillContent() {
+  const Missao& mission = CurrentMission();
+  question_->Get<IString>()->SetString(CompoundText::OfTwo(mission.GetPergunta()).second);
+  std::vector<ColorWithString> options;
+  for (const auto& answer : mission.AnswerTexts()) options.push_back(ColorWithString::Parse(answer));
+  Require<ISetColorWithStringList>("Answers")->SetColorWithStringList(shuffleList(options));
+}
+
+void FillSprite::FillContent() {
   Missao& mission = CurrentMission();
-  Require<IString>("Question")->SetString(mission.GetPergunta());
-  auto options = mission.IllustratedAnswers();
-  Require<ISetSpriteWithStringList>("Answers")->SetSpriteWithString(Velko_GM::shuffleList(options));
+  std::vector<SpriteWithString> candidates;
+  for (const Sprite& picture : Require<IElementSprite>("ElementsSprite")->GetAllElements()) {
+    candidates.emplace_back(picture, At(mission.GetRespostas(), candidates.size()).GetResposta());
+  }
+  if (!mission.GetPergunta().empty()) question_->name = mission.GetPergunta();
+  DealPictures(candidates, *question_->Get<ISprite>(), Find("Answers")->Get<ISpriteList>());
+}
+
+void FillSpriteTextIndividual::FillContent() {
+  Require<Text>("QuestionText")->text = CurrentMission().GetPergunta();
+  std::vector<SpriteWithString> candidates;
+  for (const Sprite& picture : Require<IElementSprite>("ElementsSprite")->GetAllElements()) {
+    candidates.emplace_back(picture, picture.name);
+  }
+  DealPictures(candidates, *question_->Get<ISprite>(), Require<ISpriteList>("Answers"));
+}
+
+void FillString::FillContent() {
+  const auto& texts = shuffleList(Require<IElementsString>("Elements")->GetAllElements());
+  question_->Get<IString>()->SetString(At(texts, 0));
+  DealTexts(texts);
+}
+
+void FillLetterString::FillContent() {
+  const auto& elements = Require<IElementsString>("Elements")->GetAllElements();
+  const auto asked = CompoundText::OfTwo(At(elements, 0));
+  question_->Get<IString>()->SetString(asked.first);
+  question_->Get<IText>()->SetString(asked.second);
+  DealTexts(SecondParts(elements));
+}
+
+void FillColor::FillContent() {
+  const auto& colors = shuffleList(Require<IElementColor>("ElementsColor")->GetAllElements());
+  question_->Get<IColor>()->SetColor(At(colors, 0));
+  const auto table = Require<IColorList>("Answers");
+  table->SetColorList(Deal(colors, Count(table->GetColorList())), {});
 }
 
 }  // namespace tarovin::Game::ChooseOptions

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/roles/template_roles.h"
-#include "engine/component.h"
+#include "engine/object.h"
 
 namespace tarovin::Game::ChooseOptions {
 
@@ -9,11 +9,80 @@ namespace tarovin::Game::ChooseOptions {
 /// again for each next mission. A variant fixes how the mission's texts and pictures are read.
 class Filler : public Component, public IFillContent {
  protected:
-  void OnStart() override { FillContent(); }
+  void OnStart() override;
+
+  /// Found once, because `FillSprite` renames it.
+  Ref<Object> question_;
 };
 
-/// The question text, and every answer as a picture with its text.
+// These show every answer of the mission, shuffled.
+
+/// The question text, and each answer as a picture with its text.
 class FillStringWithSprite : public Filler {
+ public:
+  void FillContent() override;
+};
+
+/// The same with the question picture.
+class FillSpriteMission : public FillStringWithSprite {
+ public:
+  void FillContent() override;
+};
+
+/// The same without it, and then it starts play.
+class FillColorMission : public FillStringWithSprite {
+ public:
+  void FillContent() override;
+};
+
+/// The question picture and text, and the answers' texts.
+class FillSpriteWithString : public Filler {
+ public:
+  void FillContent() override;
+};
+
+/// From texts of the form "colour/name": the question's colour and name, and the answers' names.
+class FillColorWithString : public Filler {
+ public:
+  void FillContent() override;
+};
+
+/// From texts of the same form: the question's name, and the answers' colours and names.
+class FillStringWithColor : public Filler {
+ public:
+  void FillContent() override;
+};
+
+// These deal from a pool, as many options as the table has slots. A right one is always among them.
+
+/// The pictures of "ElementsSprite", named after the mission's answers. The question is the
+/// mission's picture or else one of the options; its text, if it has one, renames "Question".
+/// "Answers" may be without a table.
+class FillSprite : public Filler {
+ public:
+  void FillContent() override;
+};
+
+/// The same pictures under their own names. The question text goes to "QuestionText".
+class FillSpriteTextIndividual : public Filler {
+ public:
+  void FillContent() override;
+};
+
+/// The texts of "Elements", and any one of them as the question.
+class FillString : public Filler {
+ public:
+  void FillContent() override;
+};
+
+/// The texts of "Elements", each "word/option". The first word is asked and its option is expected.
+class FillLetterString : public Filler {
+ public:
+  void FillContent() override;
+};
+
+/// The colours of "ElementsColor", and any one of them as the question.
+class FillColor : public Filler {
  public:
   void FillContent() override;
 };
