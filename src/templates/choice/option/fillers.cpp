@@ -100,7 +100,8 @@ void FillStringWithColor::FillContent() {
   const Missao& mission = CurrentMission();
   question_->Get<IString>()->SetString(CompoundText::OfTwo(mission.GetPergunta()).second);
   std::vector<ColorWithString> options;
-  for (const auto& answer : mission.AnswerTexts()) options.push_back(ColorWithString::Parse(answer));
+  for (const auto& answer : mission.AnswerTexts())
+    options.push_back(ColorWithString::Parse(answer));
   Require<ISetColorWithStringList>("Answers")->SetColorWithStringList(shuffleList(options));
 }
 
