@@ -12,7 +12,7 @@ constexpr float kShrinkStep = 0.94f;
 }  // namespace
 
 const Text::Layout& Text::Laid() const {
-  const auto madeFrom = std::tie(text, font, fontSize, minFontSize, lineSpacing, Owner().size);
+  const auto madeFrom = std::tie(text, font, fontSize, minFontSize, lineSpacing, wraps, Owner().size);
   if (layout_.madeFrom == madeFrom) return layout_;
   layout_.madeFrom = madeFrom;
 
@@ -31,7 +31,7 @@ void Text::Break(float size) const {
 
   std::vector<Line> lines;
   for (const std::string& paragraph : Split(text, '\n')) {
-    const auto words = room.x > 0 ? Split(paragraph, ' ') : std::vector{paragraph};
+    const auto words = wraps && room.x > 0 ? Split(paragraph, ' ') : std::vector{paragraph};
     lines.push_back({words.front()});
     for (std::size_t i = 1; i < words.size(); ++i) {
       std::string longer = lines.back().text + " " + words[i];

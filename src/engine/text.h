@@ -22,6 +22,7 @@ class Text : public Renderer {
   float fontSize = 48;    ///< The height of an em in the object's space.
   float minFontSize = 0;  ///< 0: it never shrinks.
   float lineSpacing = 1;
+  bool wraps = true;  ///< Otherwise a line may be wider than the rectangle.
   Align align = Align::Centre;
   VerticalAlign verticalAlign = VerticalAlign::Middle;
   float outlineWidth = 0;
@@ -51,7 +52,7 @@ class Text : public Renderer {
  private:
   /// The broken lines, kept for as long as what they were made from stays the same.
   struct Layout {
-    std::tuple<std::string, Font, float, float, float, Vec2> madeFrom;
+    std::tuple<std::string, Font, float, float, float, bool, Vec2> madeFrom;
     std::vector<Line> lines;
     float fontSize = 0;
     bool fits = true;
