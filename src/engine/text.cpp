@@ -12,7 +12,8 @@ constexpr float kShrinkStep = 0.94f;
 }  // namespace
 
 const Text::Layout& Text::Laid() const {
-  const auto madeFrom = std::tie(text, font, fontSize, minFontSize, lineSpacing, wraps, Owner().size);
+  const auto madeFrom =
+      std::tie(text, font, fontSize, minFontSize, lineSpacing, wraps, Owner().size);
   if (layout_.madeFrom == madeFrom) return layout_;
   layout_.madeFrom = madeFrom;
 

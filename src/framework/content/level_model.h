@@ -82,12 +82,12 @@ class Velko_EstruturaNiveis : public Component {
 
   /// Where a scene wants its rows of life and mission icons.
   struct Icones {
-    Ref<Object> iconeVida;
+    Prefab iconeVida;
     Vec2 iconeVidaPos;
     float iconeVidaOffset = 0;
     bool vidaVertical = false;
     bool vidaDireita = false;
-    Ref<Object> iconeMissao;
+    Prefab iconeMissao;
     Vec2 iconeMissaoPos;
     float iconeMissaoOffset = 0;
     bool missaoVertical = false;

@@ -25,7 +25,8 @@ constexpr auto EnumeratorName() {
 template <class T>
 inline constexpr auto kEnumNames = []<int... Values>(std::integer_sequence<int, Values...>) {
   return std::array{EnumeratorName<static_cast<T>(Values)>()...};
-}(std::make_integer_sequence<int, 64>());
+}
+(std::make_integer_sequence<int, 64>());
 
 namespace Velko::Collections::CollectionsEnum {
 

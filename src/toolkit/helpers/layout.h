@@ -11,8 +11,8 @@ namespace tarovin::Velko_GM {
 
 using ObjectGrid = std::vector<std::vector<Ref<Object>>>;
 
-/// Fills `board` with `lineColumn.x` rows of `lineColumn.y` objects. Logs and gives nothing when the
-/// board has no rectangle or the number of objects is another.
+/// Fills `board` with `lineColumn.x` rows of `lineColumn.y` objects. Logs and gives nothing when
+/// the board has no rectangle or the number of objects is another.
 Ref<Object> _createBoard(Ref<Object> board, const std::vector<Ref<Object>>& objects,
                          Vec2 lineColumn);
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/wire_records.h"
+#include "toolkit/records/field_roles.h"
+
+/// Declares the three roles of a list of one kind of record: `IAnswerAccessList` gives a new list
+/// of read-only views, `ISetAnswerList` takes the records, and `IAnswerList` is both.
+#define TAROVIN_LIST_ROLES(Kind)                                              \
+  struct I##Kind##AccessList : virtual Role {                                 \
+    virtual std::vector<Shared<I##Kind##Access>> Get##Kind##List() const = 0; \
+  };                                                                          \
+  struct ISet##Kind##List : virtual Role {                                    \
+    virtual void Set##Kind##List(std::vector<Shared<I##Kind>> list) = 0;      \
+  };                                                                          \
+  struct I##Kind##List : virtual I##Kind##AccessList, virtual ISet##Kind##List {}
+
+// Each kind of level record has a read-only view, a role with its setters, and one that is both.
+namespace tarovin::Velko::Collections::Activity {
+
+namespace Common = Collections::Fields;
+
+// clang-format off
+struct IAnswerAccess
+    : virtual Common::IGetName, virtual Common::IGetDescription, virtual Fields::IGetIsCorrect,
+      virtual Fields::IGetFlag, virtual Common::IGetSprite, virtual Common::IGetGameObject {};
+struct ISetAnswer
+    : virtual Common::ISetName, virtual Common::ISetDescription, virtual Fields::ISetIsCorrect,
+      virtual Fields::ISetFlag, virtual Common::ISetSprite, virtual Common::ISetGameObject {};
+struct IAnswer : virtual IAnswerAccess, virtual ISetAnswer {};
+TAROVIN_LIST_ROLES(Answer);
+
+struct IMissionAccess
+    : virtual Common::IGetName, virtual Common::IGetDescription, virtual Fields::IGetFlag,
+      virtual Common::IGetSprite, virtual IAnswerAccessList, virtual Fields::IGetRegisters,
+      virtual Fields::IGetFreeUse {};
+struct ISetMission
+    : virtual Common::ISetName, virtual Common::ISetDescription, virtual Fields::ISetFlag,
+      virtual Common::ISetSprite, virtual ISetAnswerList, virtual Fields::ISetRegisters,
+      virtual Fields::ISetFreeUse {};
+struct IMission : virtual IMissionAccess, virtual ISetMission {};
+TAROVIN_LIST_ROLES(Mission);
+
+struct ILevelAccess
+    : virtual Common::IGetName, virtual Common::IGetDescription, virtual Common::IGetSprite,
+      virtual Fields::IGetFlag, virtual Fields::IGetAmountOfLife,
+      virtual Fields::IGetAmountOfMission, virtual Fields::IGetDeltaTime,
+      virtual IMissionAccessList, virtual Fields::IGetFreeUse, virtual Fields::IGetRegisters {};
+struct ISetLevel
+    : virtual Common::ISetName, virtual Common::ISetDescription, virtual Common::ISetSprite,
+      virtual Fields::ISetFlag, virtual Fields::ISetAmountOfLife,
+      virtual Fields::ISetAmountOfMission, virtual Fields::ISetDeltaTime,
+      virtual ISetMissionList, virtual Fields::ISetFreeUse, virtual Fields::ISetRegisters {};
+struct ILevel : virtual ILevelAccess, virtual ISetLevel {};
+TAROVIN_LIST_ROLES(Level);
+
+struct IActivityAccess
+    : virtual Common::IGetName, virtual Common::IGetDescription, virtual ILevelAccessList {};
+struct ISetActivity
+    : virtual Common::ISetName, virtual Common::ISetDescription, virtual ISetLevelList {};
+struct IActivity : virtual IActivityAccess, virtual ISetActivity {};
+TAROVIN_LIST_ROLES(Activity);
+// clang-format on
+
+}  // namespace tarovin::Velko::Collections::Activity
+
+#undef TAROVIN_LIST_ROLES
