@@ -20,6 +20,9 @@ void BuildActivity(SceneBuilder& scene, const ActivityEntry& activity) {
   found->second(scene, activity);
 }
 
-void RegisterFamilies() { RegisterOptionTemplates(); }
+void RegisterFamilies() {
+  RegisterOptionTemplates();
+  RegisterPairTemplates();
+}
 
 }  // namespace tarovin

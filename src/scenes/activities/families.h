@@ -18,5 +18,6 @@ void BuildActivity(SceneBuilder& scene, const ActivityEntry& activity);
 void RegisterFamilies();
 
 void RegisterOptionTemplates();
+void RegisterPairTemplates();
 
 }  // namespace tarovin

@@ -1,0 +1,83 @@
+#include "scenes/activities/pair_board.h"
+
+#include "templates/choice/pair/restart.h"
+
+namespace tarovin {
+namespace {
+
+using namespace Game::ChoosePair;
+
+// The settings are drawn around these.
+constexpr float kRowWidth = 1228;
+constexpr float kTileHeight = 250;
+constexpr Vec2 kGap{36, 80};
+
+/// White numbers can be read on each of them.
+constexpr std::array kPairColours{Color::Hex(0x1565D8), Color::Hex(0xC9480A), Color::Hex(0x8A2BC9),
+                                  Color::Hex(0x13803A), Color::Hex(0xD01A72), Color::Hex(0x6B4A2B)};
+
+/// Calls the pairs A, B, C on a board where a number would be taken for an answer.
+struct PairLetter : SelectText {
+  void SetString(const std::string& number) override {
+    SelectText::SetString({static_cast<char>('A' + ParseInt(number) - 1)});
+  }
+};
+
+Object& AddSetting(Object& board, const Options& options) {
+  if (!options.Has("setting")) return kit::Tray(board, "Setting", {}, board.size);
+  return kit::Picture(board, "Props/Pairs/" + options.String("setting"), {}, board.size).Owner();
+}
+
+}  // namespace
+
+PairBoard::PairBoard(SceneBuilder& builder, const ActivityEntry& activity, Look upperRow,
+                     Look lowerRow)
+    : scene(builder),
+      frame(kit::ActivityFrame(scene, activity)),
+      pairs(activity.options.Int("pairs", 4)),
+      answers(AddSetting(frame.board, activity.options).Add("Answers")),
+      lettersPairs_(activity.options.Bool("letters")) {
+  if (pairs < 1 || pairs > Count(kPairColours)) throw Fault("no board holds {} pairs", pairs);
+
+  const Vec2 size{(kRowWidth + kGap.x) / static_cast<float>(pairs) - kGap.x, kTileHeight};
+  for (const Vec2 at : kit::Grid(2 * pairs, pairs, size, kGap)) {
+    const Look look = Count(cells) < pairs ? upperRow : lowerRow;
+    const kit::Tile tile = kit::MakeTile(answers, "Tile", at, size, frame.palette, look);
+    cells.push_back(
+        {tile, tile.AddPicture(), tile.AddText(activity.options.Float("textSize", 60))});
+  }
+  reference = cells.front().tile.AddReference();
+  reference->size.x = std::min(size.x, size.y) - 34;
+
+  scene.Add("Pair").Add<PairsManager>();
+  OnPress<BtnResetBehaviour>(
+      kit::ActionFace(scene, "ResetButton", "erase", kit::kSecondActionPlace, theme::kBrand));
+}
+
+void PairBoard::AddMarks(const kit::Tile& tile, PairTile& selector) const {
+  constexpr Vec2 kBadgeSize{84, 84};
+  const Vec2 corner = tile.object.size / 2 - Vec2{26, 14};
+
+  Object& marker = tile.object.Add("Marker", {0, -5}, tile.object.size + Vec2{12, 22});
+  Box& ring = marker.Add<Box>(kClear, tile.face.radius + 6);
+  ring.borderWidth = 18;
+  ring.border = kWhite;
+  marker.Add("Badge", corner - marker.position, kBadgeSize).Add<Box>(kWhite, kBadgeSize.x / 2);
+  for (const auto& part : marker.GetAll<Renderer>(true)) part->color = theme::kInk;
+
+  Object& number =
+      kit::Label(tile.object, "Number", corner, kBadgeSize, {.size = 58, .color = kWhite}).Owner();
+  lettersPairs_ ? number.Add<PairLetter>() : number.Add<SelectText>();
+  Box& rim = number.Add("Rim", {}, kBadgeSize + Vec2{8, 8}).Add<Box>(kClear, kBadgeSize.x);
+  rim.borderWidth = 6;
+  rim.border = kWhite;
+
+  selector.selectionSprite = marker;
+  selector.selectionText = number;
+  selector.Reset();
+  if (auto* speaking = dynamic_cast<SpeakingTile*>(&selector)) {
+    speaking->colors.assign(kPairColours.begin(), kPairColours.end());
+  }
+}
+
+}  // namespace tarovin
