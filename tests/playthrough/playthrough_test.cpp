@@ -44,7 +44,8 @@ TEST_P(Playthrough, ReachesTheEndScreenAndTheServer) {
   EXPECT_EQ(results[0].activityId, 1000 + row.number);
   EXPECT_EQ(results[0].hits, expected.hits);
   EXPECT_EQ(results[0].errors, expected.errors);
-  EXPECT_GE(expected.hits, ActivityNumbered(row.number)->necessaryHits) << "it would earn no star";
+  EXPECT_TRUE(!expected.scored || expected.hits >= ActivityNumbered(row.number)->necessaryHits)
+      << "it would earn no star";
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, Playthrough, testing::ValuesIn(EveryActivityInBothLanguages()),

@@ -21,8 +21,9 @@ void ActivityTest::TapInRow(const std::function<bool(const Object&)>& wanted) {
   const Vec2 screen = ScreenSize();
   for (int drags = 0; drags < 40; ++drags) {
     for (const auto& control : app->Controls()) {
-      if (wanted(*control.object) && control.point.x < screen.x * 0.85f)
-        return app->Tap(control.point);
+      // The last of a row stays near the edge however far the row is dragged.
+      const bool inView = control.point.x < screen.x * 0.85f || control.rect.Max().x < screen.x - 1;
+      if (inView && wanted(*control.object)) return app->Tap(control.point);
     }
     app->Drag(screen * Vec2{0.7f, 0.55f}, screen * Vec2{0.25f, 0.55f}, 0.2);
     app->Wait(0.6);

@@ -30,6 +30,8 @@ struct Play {
 struct Tally {
   int hits = 0;
   int errors = 0;
+  /// False for the few games that count no hits by design.
+  bool scored = true;
 };
 
 /// Plays an activity from its first board until its finalization has begun, through real pointer

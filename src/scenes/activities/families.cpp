@@ -23,6 +23,7 @@ void BuildActivity(SceneBuilder& scene, const ActivityEntry& activity) {
 void RegisterFamilies() {
   RegisterOptionTemplates();
   RegisterPairTemplates();
+  RegisterBingoTemplates();
 }
 
 }  // namespace tarovin

@@ -17,6 +17,7 @@ void BuildActivity(SceneBuilder& scene, const ActivityEntry& activity);
 
 void RegisterFamilies();
 
+void RegisterBingoTemplates();
 void RegisterOptionTemplates();
 void RegisterPairTemplates();
 

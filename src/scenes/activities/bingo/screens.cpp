@@ -1,0 +1,235 @@
+#include "scenes/activities/bingo/screens.h"
+
+#include "engine/animator.h"
+#include "framework/activity/mission.h"
+#include "framework/audio/music.h"
+#include "scenes/kit/celebration.h"
+#include "scenes/kit/controls.h"
+#include "templates/choice/bingo/call_button.h"
+#include "templates/choice/bingo/ends.h"
+#include "templates/choice/bingo/marks.h"
+
+namespace tarovin {
+namespace bingo {
+namespace {
+
+constexpr Vec2 kCallPlace{828, -360};
+constexpr Vec2 kTablePlace{828, -90};
+constexpr Vec2 kFinishPlace{828, 230};
+constexpr float kHeadingHeight = 124;
+constexpr Vec2 kGap{22, 30};
+
+Animation Spring(Object& object) {
+  return Animation().Scale(object, 0.5f, 0).Scale(object, 1, 0.3f, Ease::Overshoot);
+}
+
+/// Tiles of one size that fill `room` in two rows.
+std::vector<kit::Tile> TwoRows(Object& parent, const std::string& name, int count, Vec2 room,
+                               const kit::Palette& palette) {
+  const int columns = (count + 1) / 2;
+  const Vec2 size =
+      Vec2{(room.x + kGap.x) / static_cast<float>(columns), (room.y + kGap.y) / 2} - kGap;
+  return kit::TileGrid(parent, name, count, columns, size, palette, kit::Tile::Look::Light, kGap);
+}
+
+/// A round button over its name, which is the interface text "Bingo`name`".
+Button& AddAction(SceneBuilder& scene, const std::string& name, const std::string& icon, Vec2 at,
+                  const kit::Palette& palette) {
+  Object& face = kit::ActionFace(scene, name + "Button", icon, at, palette);
+  Object& ribbon = kit::Ribbon(face, "Name", {0, -108}, {236, 64}, palette);
+  kit::Localized(ribbon, "Bingo" + name, {}, {216, 56}, {.size = 40, .color = kWhite});
+  return face.Add<Button>();
+}
+
+void RunOnClick(Button& button, Object& caller) {
+  auto& press = button.Owner().Add<Game::Bingo::BtnDown>();
+  button.onClick.Add(press, [&press, target = Ref<Object>(caller)] { press.GetOption(target); });
+}
+
+/// B, I, N, G and O on five balls.
+void AddBalls(Object& parent, Vec2 at, float size) {
+  constexpr std::array kAreaOfBall{1, 2, 3, 4, 8};
+  const auto places = kit::Grid(5, 5, {size, size}, {size / 8, 0});
+  for (int i = 0; i < Count(places); ++i) {
+    Object& ball = parent.Add("Ball", at + places[i], {size, size});
+    kit::KeyFace(ball, theme::AreaPalette(kAreaOfBall[i]), size / 2);
+    kit::Label(ball, "Letter", {}, ball.size, {.size = size * 0.66f, .color = kWhite}).text =
+        "BINGO"[i];
+  }
+}
+
+Object& AddSetting(const kit::Frame& frame, const Options& options) {
+  kit::Picture(frame.board, "Settings/" + options.String("setting"), {}, frame.board.size);
+  return frame.board.Add("Stage", {}, frame.board.size);
+}
+
+Object& AddEnd(const kit::Frame& frame) {
+  Object& end = kit::Panel(frame.board, "End", {}, {1040, 600}, frame.palette);
+  kit::Picture(end, "Items/trophy", {0, 165}, {210, 210});
+  AddBalls(end, {0, -40}, 160);
+  kit::Localized(end, "BingoAllCalled", {0, -205}, {940, 100}, {.size = 68});
+  const Ref<Particles> burst = kit::Burst(end, {});
+  end.SetActive(false);
+  end.Add<Animator>().OnShow(Spring(end).Call([burst] { burst->Play(); }));
+  return end;
+}
+
+Object& AddCard(const kit::Frame& frame) {
+  Object& sheet = kit::Panel(frame.board, "Sheet", {}, frame.board.size, frame.palette);
+  sheet.Get<Box>()->fill = frame.palette.soft;
+  AddBalls(sheet, {0, sheet.size.y / 2 - 52}, kHeadingHeight);
+  return sheet.Add("Cartouche", {0, 12 - kHeadingHeight / 2},
+                   sheet.size - Vec2{64, kHeadingHeight + 56});
+}
+
+}  // namespace
+
+Screen::Screen(SceneBuilder& builder, const ActivityEntry& activity)
+    : scene(builder),
+      frame(kit::ActivityFrame(scene, activity, /*finalization=*/false)),
+      palette(frame.palette),
+      options(activity.options),
+      count(Count(CurrentMission().GetRespostas())),
+      pool(scene.Add("Elements")) {}
+
+CallerScreen::CallerScreen(SceneBuilder& builder, const ActivityEntry& activity)
+    : Screen(builder, activity),
+      stage(AddSetting(frame, options)),
+      end(AddEnd(frame)),
+      caller_(scene.Add("Caller")) {
+  RunOnClick(AddAction(scene, "Call", "play", kCallPlace, theme::kGo), caller_);
+
+  frame.nextMission.Add<BingoManagerFinalization>();
+  Object& finisher = scene.Add("Finisher");
+  finisher.Add<Game::Bingo::CallFinalization>();
+  RunOnClick(AddAction(scene, "Finish", "flag", kFinishPlace, theme::kStop), finisher);
+}
+
+CallerScreen::TablePopup CallerScreen::AddTablePopup() {
+  Object& caller = scene.Add("TableCaller");
+  RunOnClick(AddAction(scene, "Table", "grid", kTablePlace, palette), caller);
+
+  const auto popup = kit::Popup(scene.Stage(), "Table", {1700, 860}, palette);
+  Object& title = kit::Ribbon(popup.panel, "Title", {0, 430}, {820, 124}, palette);
+  kit::Localized(title, "BingoTableTitle", {}, {740, 104}, {.size = 64, .color = kWhite});
+  Button& close =
+      kit::IconButton(popup.panel, "CloseTableButton", "close", {820, 420}, theme::kStop, 140);
+  close.onClick.Add(close, [root = Ref<Object>(popup.root)] {
+    MusicPlayer()->TocarFX(SonsFX::Clique);
+    root->SetActive(false);
+  });
+  Object& slots = popup.panel.Add("Slots", {0, -24});
+  return {popup.root, caller, TwoRows(slots, "Slot", count, {1600, 700}, palette)};
+}
+
+CardScreen::CardScreen(SceneBuilder& builder, const ActivityEntry& activity)
+    : Screen(builder, activity), card(AddCard(frame)), joker_(scene.Add("Joker")) {
+  frame.prompt.text = activity.Text("cardPrompt");
+  scene.Stage().FindChild("HitsCounter")->SetActive(false);
+  joker_.Add<Game::Bingo::Joker>().m_joker = kit::MascotSprite(1, kit::Pose::Happy);
+
+  // The behaviour sits above the button: taking a mark back hides that, and hiding the behaviour
+  // would end its change of scene halfway.
+  Object& wayOut = scene.Add("WayOut", kCallPlace);
+  auto& finish = wayOut.Add<StudentsBingoFinishBehaviour>();
+  Button& button = AddAction(scene, "HandIn", "check", {}, theme::kGo);
+  button.Owner().SetParent(wayOut);
+  button.onClick.Add(finish, &StudentsBingoFinishBehaviour::CallFinalization);
+  button.Owner().SetActive(false);
+  scene.Add("IndexMission").Add<IncreaseDecreaseMission>().btnVoltar = button.Owner();
+}
+
+std::vector<kit::Tile> CardScreen::Tiles() const {
+  return TwoRows(card, "Tile", count + count % 2, card.size, palette);
+}
+
+std::vector<kit::Tile> CardScreen::MarkableTiles() const {
+  auto tiles = Tiles();
+  for (const kit::Tile& tile : tiles) {
+    Object& cell = tile.object.Add("Cell", {}, tile.object.size);
+    cell.depth = 1;
+    cell.Add<Collider>();
+    cell.Add<BtnCartouche>().m_Image = AddMark(cell, cell.size);
+  }
+  return tiles;
+}
+
+void CardScreen::AddPictureCells(const std::string& shape) const {
+  auto& cells = card.Add<Game::Bingo::CartoucheImage>().m_Image;
+  for (const kit::Tile& tile : MarkableTiles()) {
+    cells.emplace_back(tile.AddPicture())->sprite = LoadSprite(shape);
+  }
+}
+
+void CardScreen::AddTextCells(float fontSize) const {
+  auto& cells = card.Add<CartoucheImageText>().m_Image;
+  for (const kit::Tile& tile : MarkableTiles())
+    cells.emplace_back().m_text = tile.AddText(fontSize);
+}
+
+void CardScreen::AddCaptionedCells(const std::string& shape) const {
+  auto& cells = card.Add<CartoucheImageText>().m_Image;
+  for (const kit::Tile& tile : MarkableTiles()) {
+    ImageWithText& cell = cells.emplace_back();
+    cell.m_image = tile.AddPicture(/*captioned=*/true);
+    cell.m_text = tile.AddCaption();
+    cell.SetSprite(LoadSprite(shape));
+  }
+}
+
+Object& AddMark(Object& parent, Vec2 size) {
+  Object& mark = parent.Add("Mark", {}, size + Vec2{8, 8});
+  Box& ring = mark.Add<Box>(kClear, 48);
+  ring.borderWidth = 16;
+  ring.border = theme::kGo.deep;
+  Object& badge = mark.Add("Badge", size / 2 - Vec2{30, 30}, {88, 88});
+  kit::KeyFace(badge, theme::kGo, 44);
+  kit::Icon(badge, "check", {}, 56);
+  badge.Add<Animator>().OnShow(Spring(badge));
+  mark.SetActive(false);
+  return mark;
+}
+
+Image& AddUnknown(Object& parent, Vec2 at, float size) {
+  return kit::Picture(parent, "Props/bingo-ball", at, {size, size});
+}
+
+void HideUntilCalled(Object& object, Ref<Object> spotlight, Vec2 place) {
+  Animation entrance = Spring(object);
+  if (spotlight) entrance.Move(spotlight, place, 0).Show(spotlight);
+  object.SetActive(false);
+  object.Add<Animator>().OnShow(std::move(entrance));
+}
+
+Object& AddSpotlight(Object& parent, Vec2 size, float radius) {
+  Object& spotlight = parent.Add("Spotlight", {}, size);
+  Box& glow = spotlight.Add<Box>(Lerp(theme::kAccent, kWhite, 0.35f), radius);
+  glow.borderWidth = 8;
+  glow.border = kWhite;
+  spotlight.SetActive(false);
+  return spotlight;
+}
+
+void Register(const std::string& variant, void (*caller)(CallerScreen&),
+              void (*card)(CardScreen&)) {
+  RegisterTemplate("bingo/" + variant, [=](SceneBuilder& scene, const ActivityEntry& activity) {
+    if (Contains(scene.Name(), "_T")) {
+      CallerScreen screen(scene, activity);
+      caller(screen);
+    } else {
+      CardScreen screen(scene, activity);
+      card(screen);
+    }
+  });
+}
+
+}  // namespace bingo
+
+void RegisterBingoTemplates() {
+  bingo::RegisterColorVariants();
+  bingo::RegisterPictureVariants();
+  bingo::RegisterSongVariants();
+  bingo::RegisterTextVariants();
+}
+
+}  // namespace tarovin

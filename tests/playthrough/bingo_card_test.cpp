@@ -1,0 +1,121 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "core/director.h"
+#include "core/scene_names.h"
+#include "engine/image.h"
+#include "framework/activity/mission.h"
+#include "support/activity_test.h"
+#include "templates/choice/bingo/ends.h"
+#include "templates/choice/bingo/marks.h"
+
+namespace tarovin {
+namespace {
+
+constexpr const char* kGuides = "TeacherGuidesSelection";
+
+struct CardRow {
+  int number;
+  std::string language;
+  int guideId;
+  std::string guideName;
+
+  friend void PrintTo(const CardRow& row, std::ostream* out) { *out << row.number << row.language; }
+};
+
+/// The seed puts the first four bingos into one guide and the rest into another.
+std::vector<CardRow> EveryBingoInBothLanguages() {
+  std::vector<CardRow> rows;
+  int bingos = 0;
+  for (const auto& line :
+       nlohmann::json::parse(std::ifstream(TAROVIN_SOURCE_DIR "/content/catalogue.json"))) {
+    if (!line.at("template").get<std::string>().starts_with("bingo/")) continue;
+    const bool early = ++bingos <= 4;
+    for (const char* language : {"ptbr", "en"}) {
+      rows.push_back({line.at("number"), language, early ? 103 : 104,
+                      early ? "Bingo da turma" : "Festival de bingos"});
+    }
+  }
+  return rows;
+}
+
+bool ShowsText(Object& object, const std::string& wanted) {
+  const auto texts = object.GetAll<Text>();
+  return std::any_of(texts.begin(), texts.end(), [&](auto& text) { return text->text == wanted; });
+}
+
+/// Whether a tile shows an answer of the document: as its picture, its colour or one of its parts.
+bool ShowsAnswer(Object& tile, const std::string& answer, const Sprite& picture) {
+  const auto parts = Split(Replace(answer, ";", "/"), '/');
+  for (const auto& image : tile.GetAll<Image>()) {
+    if (picture && image->sprite == picture) return true;
+    if (image->color == ColorExtension::stringToColor(parts[0])) return true;
+  }
+  return ShowsText(tile, parts[0]) || (!parts.back().empty() && ShowsText(tile, parts.back()));
+}
+
+class BingoCard : public ActivityTest, public testing::WithParamInterface<CardRow> {
+ protected:
+  void OpenGuide(const std::string& name) {
+    app->Tap("TeacherGuidesButton");
+    app->Until(kGuides);
+    for (const auto& card : app->Controls()) {
+      if (ShowsText(*card.object, ToUpper(name)) && card.object->name.starts_with("GuideCard")) {
+        app->Tap(card.point);
+      }
+    }
+    app->WaitFor("the guide",
+                 [] { return Scenes().Active() != kGuides && Director().IsPlaying(); });
+  }
+
+  void Mark(const std::string& answer, const Sprite& picture) {
+    for (const auto& control : app->Controls()) {
+      if (control.object->name == "Cell" &&
+          ShowsAnswer(*control.object->Parent(), answer, picture)) {
+        return app->Tap(control.point);
+      }
+    }
+    ADD_FAILURE() << "the card lacks " << answer;
+  }
+};
+
+TEST_P(BingoCard, HoldsEveryItemAndCreditsItsMarks) {
+  const CardRow& row = GetParam();
+  const std::string name = ActivityDigits(row.number) + "-" + row.language;
+  Enter("ana", row.language);
+  OpenGuide(row.guideName);
+  const std::string list = Scenes().Active();
+  OpenCard(row.number);
+  ASSERT_TRUE(Scenes().IsLoaded("BingoMenu"));
+
+  const auto answers = CurrentMission().AnswerTexts();
+  const auto pictures = CurrentMission().GetRespostasSprs();
+  for (int i = 0; i < Count(answers); ++i) {
+    EXPECT_FALSE(app->CanTap("HandInButton"));
+    Mark(answers[i], pictures.empty() ? Sprite{} : pictures[i]);
+    app->Wait(0.4);
+    if (i == 2) ExpectTidyScreen(name + "-card");
+  }
+  ExpectTidyScreen(name + "-full");
+
+  // A second finish, and a mark taken back while the screen fades, must change nothing.
+  app->Tap("HandInButton");
+  FindFirst<ICallFinalization>()->CallFinalization();
+  Require<IIncreaseDecreaseMission>("IndexMission")->DecreaseMission();
+  app->Until(list);
+
+  const auto results = server.Results();
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].guideId, row.guideId);
+  EXPECT_EQ(results[0].activityId, 1000 + row.number);
+  EXPECT_EQ(results[0].hits, ActivityNumbered(row.number)->necessaryHits);
+  EXPECT_EQ(results[0].errors, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, BingoCard, testing::ValuesIn(EveryBingoInBothLanguages()),
+                         [](const auto& test) {
+                           return ActivityDigits(test.param.number) + "_" + test.param.language;
+                         });
+
+}  // namespace
+}  // namespace tarovin
