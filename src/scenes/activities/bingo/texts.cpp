@@ -1,3 +1,4 @@
+#include "engine/animator.h"
 #include "scenes/activities/bingo/screens.h"
 #include "templates/choice/bingo/callers.h"
 #include "templates/choice/bingo/hopscotch.h"
@@ -64,11 +65,13 @@ void CallQuantities(CallerScreen& screen) {
   auto& board = object.Add<SelectObjectStringWithComponents>();
   board.m_SpriteObjects = screen.options.Pictures();
   if (screen.options.Bool("mixed")) board.m_TypeSprite = TypeSprite::VARIOUS_SPRITES;
+  Object& unknown = AddUnknown(object, {}, 420).Owner();
   for (int number = 1; number <= 10; ++number) {
     Object& group = object.Add(std::to_string(number));
     const Vec2 size = number <= 3 ? Vec2{340, 340} : Vec2{224, 224};
     for (const Vec2 at : kit::Grid(number, 5, size, {32, 48})) kit::Picture(group, "", at, size);
     HideUntilCalled(group);
+    group.Add<Animator>().OnShow(Animation().Hide(unknown));
     board.m_ObjectsForSelected.emplace_back(group);
   }
   screen.AddCaller<CallObjectStringWithComponents>(object);
