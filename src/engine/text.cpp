@@ -9,6 +9,16 @@ namespace {
 constexpr float kCapitalHeight = 0.7f;  // in ems, for both fonts
 constexpr float kShrinkStep = 0.94f;
 
+template <class Measure>
+std::vector<std::string> CutToWidth(const std::string& line, float width, Measure widthOf) {
+  std::vector<std::string> pieces(1);
+  for (const std::string& character : Characters(line)) {
+    if (!pieces.back().empty() && widthOf(pieces.back() + character) > width) pieces.emplace_back();
+    pieces.back() += character;
+  }
+  return pieces;
+}
+
 }  // namespace
 
 const Text::Layout& Text::Laid() const {
@@ -20,6 +30,17 @@ const Text::Layout& Text::Laid() const {
   Break(fontSize);
   while (!layout_.fits && minFontSize > 0 && layout_.fontSize > minFontSize) {
     Break(std::max(layout_.fontSize * kShrinkStep, minFontSize));
+  }
+  if (!layout_.fits && minFontSize > 0 && Owner().size.x > 0) {
+    // It still counts as overflowing, but a word that cannot shrink further is cut into lines.
+    const auto widthOf = [&](const std::string& line) {
+      return Platform().painter.TextWidth(font, line) * layout_.fontSize;
+    };
+    for (const Line& line : std::exchange(layout_.lines, {})) {
+      for (const std::string& piece : CutToWidth(line.text, Owner().size.x, widthOf)) {
+        layout_.lines.push_back({piece, {}, widthOf(piece)});
+      }
+    }
   }
   return layout_;
 }

@@ -22,6 +22,8 @@ void BuildActivity(SceneBuilder& scene, const ActivityEntry& activity) {
 
 void RegisterFamilies() {
   RegisterOptionTemplates();
+  RegisterHopscotchTemplates();
+  RegisterWritingTemplates();
   RegisterPairTemplates();
   RegisterBingoTemplates();
 }

@@ -19,6 +19,8 @@ void RegisterFamilies();
 
 void RegisterBingoTemplates();
 void RegisterOptionTemplates();
+void RegisterHopscotchTemplates();
+void RegisterWritingTemplates();
 void RegisterPairTemplates();
 
 }  // namespace tarovin
