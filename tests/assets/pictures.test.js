@@ -44,6 +44,18 @@ test('embedded pictures keep their own paint, though their ids are the same', as
   assert.deepEqual([pixel(5, 5), pixel(15, 5)], [[255, 0, 0, 255], [0, 0, 255, 255]]);
 });
 
+test('a strip shows its own quarter of the picture', async (t) => {
+  const pictures = picturesOf(t, {
+    'Items/flag': svg('<rect x="20" width="10" height="40" fill="#f00"/>', 40),
+  });
+  const alphas = [];
+  for (const number of [1, 2, 3, 4]) {
+    const pixel = await paint(pictures.get(pictures.resolve(`flag:${number}`).path));
+    alphas.push(pixel(5, 5)[3]);
+  }
+  assert.deepEqual(alphas, [0, 0, 255, 0]);
+});
+
 test('a group shows as many items as it is asked for', (t) => {
   const pictures = picturesOf(t, { 'Items/dot': svg('<circle cx="5" cy="5" r="5"/>') });
   for (let count = 1; count <= 10; count++) {

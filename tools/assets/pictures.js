@@ -12,8 +12,9 @@ export const LIBRARY_FILE = require.resolve('@iconify-json/noto/icons.json');
 
 const LIBRARY_LIST = 'assets/library.txt';
 const ART = /^assets\/art\/(.+)\.svg$/;
-const REFERENCE = /^(?:(?<name>.+)=)?(?<id>[\w-]+)(?:\*(?<count>\d+))?$/;
+const REFERENCE = /^(?:(?<name>.+)=)?(?<id>[\w-]+)(?:\*(?<count>\d+)|:(?<strip>[1-4]))?$/;
 
+const STRIPS = 4;
 const GROUP_SIZE = 384;
 /** How many items each row of a group holds, as on dice and playing cards. */
 const GROUP_ROWS = [
@@ -51,7 +52,8 @@ export class Pictures {
 
   /**
    * The {name, path} of a picture as content names it: `id`, `name=id`, or either with `*3` for a
-   * group of three. An absent or empty reference is no picture: null.
+   * group of three or `:2` for the second of its four upright strips. An absent or empty reference
+   * is no picture: null.
    */
   resolve(reference) {
     if (reference === undefined || reference === null || reference === '') return null;
@@ -65,6 +67,9 @@ export class Pictures {
       check(rows, `"${reference}": a group holds 1 to ${GROUP_ROWS.length} items`);
       path += `-x${parts.count}`;
       this.add(path, group(item, rows));
+    } else if (parts.strip) {
+      path += `-strip${parts.strip}`;
+      this.add(path, strip(item, parts.strip - 1));
     }
     return { name: parts.name ?? reference, path };
   }
@@ -122,4 +127,11 @@ function group(item, rows) {
   );
   const definition = element('g', { id: 'item' }, [nested(item, box, 'item')]);
   return canvas(GROUP_SIZE, GROUP_SIZE, [element('defs', {}, [definition]), ...copies]);
+}
+
+/** One of the equal strips that `item` falls into, counted from the left. */
+function strip(item, index) {
+  const [width, height] = sizeOf(item);
+  const box = { x: (-index * width) / STRIPS, y: 0, width, height };
+  return canvas(width / STRIPS, height, [nested(item, box, 'item')]);
 }
