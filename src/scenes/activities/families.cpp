@@ -26,6 +26,10 @@ void RegisterFamilies() {
   RegisterWritingTemplates();
   RegisterPairTemplates();
   RegisterBingoTemplates();
+  RegisterDressUpTemplates();
+  RegisterHomesTemplates();
+  RegisterStoryTemplates();
+  RegisterLyricsTemplates();
 }
 
 }  // namespace tarovin

@@ -22,5 +22,9 @@ void RegisterOptionTemplates();
 void RegisterHopscotchTemplates();
 void RegisterWritingTemplates();
 void RegisterPairTemplates();
+void RegisterDressUpTemplates();
+void RegisterHomesTemplates();
+void RegisterStoryTemplates();
+void RegisterLyricsTemplates();
 
 }  // namespace tarovin
