@@ -32,7 +32,8 @@ class DressUp : public BoardTest {
 };
 
 TEST_F(DressUp, AnItemReplacesThoseOfEveryCategoryThatItsNameHolds) {
-  for (const char* name : {"short hair", "green eyes", "chef clothes", "cabelo longo"}) Choose(name);
+  for (const char* name : {"short hair", "green eyes", "chef clothes", "cabelo longo"})
+    Choose(name);
   EXPECT_THAT(Worn(), UnorderedElementsAre("cabelo longo", "green eyes", "chef clothes"));
   EXPECT_EQ(app->platform.spoken.back().text, "cabelo longo");
   EXPECT_EQ(Find("cabelo longo")->Child(0).Get<Renderer>()->color.a, 0.2f);

@@ -21,7 +21,9 @@ class Story : public BoardTest {
   }
 
   static Image& Card(int index) { return *Find("Row")->Child(index).Get<Image>(); }
-  static Image& Slot(int index) { return At(FindAll<QuestionSelectionManager>(), index)->Picture(); }
+  static Image& Slot(int index) {
+    return At(FindAll<QuestionSelectionManager>(), index)->Picture();
+  }
   void Tap(const Image& first, const Image& second) {
     app->Tap(first.Owner());
     app->Tap(second.Owner());

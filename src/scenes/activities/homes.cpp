@@ -31,7 +31,8 @@ Object& AddCards(const kit::Frame& frame, Collector& collector) {
   return answers;
 }
 
-void AddSlots(Object& panel, QuestionContent& row, Collector& collector, const kit::Palette& palette) {
+void AddSlots(Object& panel, QuestionContent& row, Collector& collector,
+              const kit::Palette& palette) {
   for (const Vec2 at : kit::Grid(kPieces, kPieces, kSlotSize, {})) {
     Object& place = panel.Add("Slot", at + Vec2{0, -136}, kSlotSize);
     const auto hollow = kit::MakeTile(place, "Hollow", {}, kSlotSize - Vec2{12, 12}, palette,
