@@ -30,6 +30,9 @@ void RegisterFamilies() {
   RegisterHomesTemplates();
   RegisterStoryTemplates();
   RegisterLyricsTemplates();
+  RegisterAssociationTemplates();
+  RegisterColourTemplates();
+  RegisterPairingTemplates();
 }
 
 }  // namespace tarovin

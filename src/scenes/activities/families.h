@@ -26,5 +26,8 @@ void RegisterDressUpTemplates();
 void RegisterHomesTemplates();
 void RegisterStoryTemplates();
 void RegisterLyricsTemplates();
+void RegisterAssociationTemplates();
+void RegisterColourTemplates();
+void RegisterPairingTemplates();
 
 }  // namespace tarovin

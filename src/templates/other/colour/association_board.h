@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/roles/template_roles.h"
+#include "engine/image.h"
+#include "templates/other/rows.h"
+
+// The board of colour association: rows with a slot to be coloured each, and a bank of swatches.
+namespace tarovin {
+
+/// On "Answers": paints the `Image` of each child and names the child after its colour.
+class ColorAnswerContentManager : public AnswerBank, public IColorList {
+ public:
+  /// Throws a `Fault` unless there is one colour and one name for each swatch.
+  void SetColorList(const std::vector<Color>& list, const std::vector<std::string>& names) override;
+  std::vector<Color> GetColorList() const override;
+};
+
+/// On "Questions": the rows, and the colour that the latest of them wants. It does not show it.
+class ColorQuestionContentManager : public QuestionRows,
+                                    public IColor,
+                                    public IInt,
+                                    public ISpriteRendererGetter {
+ public:
+  /// The index of the row that the next `SetColor` opens.
+  void SetInt(int value) override { currentIndex_ = value; }
+  int GetInt() const override { return currentIndex_; }
+  void SetColor(Color color) override;
+  Color GetColor() const override { return target_; }
+  /// The current slot.
+  Ref<Image> GetSpriteRenderer() const override { return Gap().Get<Image>(); }
+
+ private:
+  int currentIndex_ = 0;
+  Color target_;
+};
+
+/// On "Filler": deals the first mission's answers as the swatches, in their order, and opens a row
+/// for each mission, whose question is a `RowQuestion` such as "255,128,0;2".
+class ColorAssociationContentFiller : public Component, public IFillContent {
+ public:
+  void PrepareAnswers();
+  void FillContent() override;
+
+ protected:
+  void OnStart() override;
+};
+
+}  // namespace tarovin

@@ -1,0 +1,41 @@
+#include "templates/other/pairing/pictures_play.h"
+
+#include <algorithm>
+
+#include "core/director.h"
+
+namespace tarovin {
+
+void PairAssociationImageAnswerSelection::OnPress() {
+  if (!Director().IsPlaying() || !tts_) return;
+  Launch(TransformExtender::PressAnimation(Owner()));
+  tts_->PlaySound(Owner().name, SonsFX::Clique);
+
+  PairManagerPair& state = *Owner().Get<PairManagerPair>();
+  if (state.IsSelect()) {
+    // Sending a placed answer back leaves another one's pick alone.
+    if (!state.IsUper()) selection->Selection = nullptr;
+    return state.Release();
+  }
+  if (last->Last) {
+    PairManagerPair& former = *last->Last->Get<PairManagerPair>();
+    if (!former.IsUper()) former.Release();
+  }
+  state.Pick();
+  selection->Selection = last->Last = Owner();
+}
+
+void PairAssociationImageQuestionSelection::OnPress() {
+  if (!Director().IsPlaying() || !tts_ || !selection->Selection) return;
+  tts_->PlaySound(Owner().name, SonsFX::Clique);
+  std::exchange(selection->Selection, nullptr)->Get<PairManagerPair>()->PlaceOn(Owner());
+}
+
+bool PairAssociationContentVerifierImage::ContentVerifier() const {
+  return std::all_of(answer.begin(), answer.end(), [](const Ref<Object>& placed) {
+    const Ref<Object> question = placed->Get<PairManagerPair>()->Pair();
+    return question && question->Get<Image>()->sprite.name == placed->Get<Image>()->sprite.name;
+  });
+}
+
+}  // namespace tarovin

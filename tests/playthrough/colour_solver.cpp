@@ -1,0 +1,30 @@
+#include "engine/physics.h"
+#include "framework/activity/mission.h"
+#include "support/solver.h"
+
+namespace tarovin {
+namespace {
+
+/// Swatches are named after their colours.
+void TapColour(const Play& play, bool right) {
+  for (const Respostas& answer : CurrentMission().GetRespostas()) {
+    if (answer.correto == right) return play.app.Tap(*Find(Split(answer.resposta, '/').back()));
+  }
+  throw Fault("the mission has no such answer");
+}
+
+const SolverFor kColour("colour", [](const Play& play) {
+  const bool paints = play.activity.templateName == "colour/association";
+  play.AnswerAll([&](bool right) {
+    TapColour(play, right);
+    if (!paints) return;
+    play.app.Wait(0.2);
+    if (Play::Hits() == 2) play.look("picked");
+    play.app.Tap(Require<ICollider2DGetter>("Questions")->GetCollider2D()->Owner());
+  });
+  if (paints) play.look("full");
+  return Tally{play.activity.necessaryHits, 1};
+});
+
+}  // namespace
+}  // namespace tarovin
