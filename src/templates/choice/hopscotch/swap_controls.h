@@ -1,49 +1,32 @@
 #pragma once
 
-#include "engine/text.h"
-#include "framework/audio/speech.h"
-#include "templates/other/selection.h"
+#include "templates/other/swap_places.h"
 
-// A number moves between an option button and a square by a press on each, in either order. The
-// record on "SelectionManager" remembers the first press.
+// A number moves between an option button and a square by a press on each, in either order. Both
+// need a collider and a `Text` on their object.
 namespace tarovin::AssociationAmarelinha {
 
-/// The base of both controls. It needs a collider and a `Text` on its object, and takes presses
-/// while the game plays, once it can speak.
-class SwapControl : public Component {
- protected:
-  using Record = AssociationGames::AssociationSelectionManager;
-
-  virtual void Respond(Record& record) = 0;
-
-  Text& Number() const { return *Owner().Get<Text>(); }
-  /// Greys its number and says it.
-  void Select(Record& record, SelectedType as);
-  void SwapWithSelected(Record& record) const;
-
-  void OnPress() final;
-
- private:
-  DelayedTTS tts_;
-};
-
 /// An option button. It takes the selection over from another button.
-class AnswerSelectionManager : public SwapControl {
+class AnswerSelectionManager : public WordPlace {
  protected:
-  void Respond(Record& record) override;
+  void OnPress() override {
+    if (TakesPresses()) Announce(PressAsAnswer());
+  }
 };
 
 /// A square. Pressed while a square is selected, it only ends that selection.
-class QuestionSelectionManager : public SwapControl {
+class QuestionSelectionManager : public WordPlace {
  protected:
-  void Respond(Record& record) override;
+  void OnPress() override {
+    if (TakesPresses()) Announce(PressAsQuestion());
+  }
 };
 
 /// On "Collector": ends the selection with the feedback, so that a number that was picked up on one
 /// board cannot be put down on the next.
 class SelectionReset : public Component, public IReset {
  public:
-  void Reset() override;
+  void Reset() override { SwapPlace::ClearPick(); }
 };
 
 }  // namespace tarovin::AssociationAmarelinha
