@@ -71,12 +71,11 @@ void AddPraise(SceneBuilder& scene) {
   }
 }
 
-/// The sign that the mascot holds up: its shape says as much as its colour.
+/// What the mascot says to a verdict, in a speech bubble: its shape tells as much as its colour.
 Object& AddSign(Object& parent, const std::string& icon, const Palette& palette) {
-  Object& sign = parent.Add("Sign", kMascotPlace + Vec2{0, 260}, {180, 180});
+  Object& sign = Picture(parent, "Shapes/bubble", kMascotPlace + Vec2{0, 270}, {236, 236}).Owner();
   sign.scale = {};
-  KeyFace(sign, palette, 90).borderWidth = 10;
-  Icon(sign, icon, {}, 112);
+  Icon(sign, icon, {0, 20}, 120, palette.deep);
   return sign;
 }
 
