@@ -33,6 +33,10 @@ void RegisterFamilies() {
   RegisterAssociationTemplates();
   RegisterColourTemplates();
   RegisterPairingTemplates();
+  RegisterMemoryTemplates();
+  RegisterCuttingTemplates();
+  RegisterBuildTemplates();
+  RegisterCountingTemplates();
 }
 
 }  // namespace tarovin

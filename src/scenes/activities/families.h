@@ -29,5 +29,9 @@ void RegisterLyricsTemplates();
 void RegisterAssociationTemplates();
 void RegisterColourTemplates();
 void RegisterPairingTemplates();
+void RegisterMemoryTemplates();
+void RegisterCuttingTemplates();
+void RegisterBuildTemplates();
+void RegisterCountingTemplates();
 
 }  // namespace tarovin

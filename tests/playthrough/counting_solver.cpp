@@ -1,0 +1,18 @@
+#include "engine/scene.h"
+#include "support/solver.h"
+
+namespace tarovin {
+namespace {
+
+const SolverFor kCounting("counting", [](const Play& play) {
+  play.AnswerAll([&](bool right) {
+    int seen = 0;
+    for (const Object& object : Find("Questions")->Children()) seen += object.IsActive() ? 1 : 0;
+    const Object& keys = *Find("Keys");
+    play.app.Tap(keys.Child(right ? seen - 1 : seen % keys.ChildCount()));
+  });
+  return Tally{play.activity.necessaryHits, 1};
+});
+
+}  // namespace
+}  // namespace tarovin

@@ -1,0 +1,40 @@
+#include <algorithm>
+
+#include "framework/activity/mission.h"
+#include "support/solver.h"
+#include "support/swipes.h"
+
+namespace tarovin {
+namespace {
+
+/// What the document says of the answer with that text.
+bool IsMarkedRight(const std::string& text) {
+  const auto& answers = CurrentMission().GetRespostas();
+  return std::any_of(answers.begin(), answers.end(), [&](const Respostas& answer) {
+    return answer.correto && answer.resposta == text;
+  });
+}
+
+/// Slow enough to see the trail and the halves together.
+void CutSlowly(const Play& play, const Object& flyer) {
+  using Phase = platform::PointerEvent::Phase;
+  Vec2 point = Driver::ScreenPointOf(flyer) - Vec2{120, 0};
+  play.app.Point(Phase::Down, point);
+  for (int i = 0; i < 14; ++i) play.app.Point(Phase::Move, point += {20, 0});
+  play.look("cut");
+  play.app.Point(Phase::Up, point);
+}
+
+const SolverFor kCutting("cutting", [](const Play& play) {
+  play.app.Wait(5);
+  play.look("flying");
+  play.AnswerAll([&](bool right) {
+    const auto flyer = AwaitFlyer(
+        play.app, [&](const Respostas& answer) { return IsMarkedRight(answer.resposta) == right; });
+    right ? Slash(play.app, *flyer) : CutSlowly(play, *flyer);
+  });
+  return Tally{play.activity.necessaryHits, 1};
+});
+
+}  // namespace
+}  // namespace tarovin

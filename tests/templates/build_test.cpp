@@ -1,0 +1,59 @@
+#include "core/roles/service_roles.h"
+#include "core/roles/value_roles.h"
+#include "support/activity_test.h"
+
+namespace tarovin {
+namespace {
+
+/// Stands in for the result's post and the end screen.
+struct Ending : Component, IFinalization {
+  bool begun = false;
+
+  Routine Finalization() override {
+    begun = true;
+    co_return;
+  }
+};
+
+class BuildTest : public BoardTest {
+ protected:
+  void DealRocket(const std::string& placements, int missions = 1) {
+    const Missao mission{.pergunta = placements,
+                         .respostas = {{"TANK"}, {"NOSE"}, {"FIN"}, {"ENGINE"}, {"CABIN"}}};
+    const auto build = [](SceneBuilder& scene, const ActivityEntry& activity) {
+      BuildActivity(scene, activity);
+      Find("NextMission")->name = "Replaced";
+      scene.Add("NextMission").Add<Ending>();
+    };
+    Deal(std::vector(missions, mission), build, *ActivityNumbered(57));
+  }
+
+  static int Placed() { return Require<IIntGetter>("SelectionManager")->GetInt(); }
+};
+
+TEST_F(BuildTest, APieceFillsEachOutlineOfItsOwnOnceAndTheObjectEndsAnyRound) {
+  DealRocket("2", /*missions=*/3);
+  const Vec2 leftFin = Driver::ScreenPointOf(*Find("finLeft"));
+  app->Tap(leftFin);
+  EXPECT_EQ(Placed(), 0) << "nothing is picked";
+
+  app->Tap("FIN");
+  app->Tap("nose");
+  app->Tap(leftFin);
+  app->Tap(leftFin);
+  EXPECT_EQ(Placed(), 1);
+
+  app->Tap("finRight");
+  app->Tap("ConfirmButton");
+  EXPECT_TRUE(Require<Ending>("NextMission")->begun);
+}
+
+TEST_F(BuildTest, AQuestionThatCannotBeMetIsAFault) {
+  DealRocket("six");
+  ExpectError("six");
+  DealRocket("7");
+  ExpectError("7 pieces cannot be placed on 6 outlines");
+}
+
+}  // namespace
+}  // namespace tarovin

@@ -1,0 +1,156 @@
+#include "core/director.h"
+#include "engine/camera.h"
+#include "support/activity_test.h"
+#include "support/swipes.h"
+#include "templates/other/cutting/flying_object.h"
+#include "templates/other/cutting/managers.h"
+#include "templates/other/cutting/object_pool.h"
+#include "templates/other/cutting/spawners.h"
+
+namespace tarovin {
+namespace {
+
+using Phase = platform::PointerEvent::Phase;
+
+class CuttingTest : public BoardTest {
+ protected:
+  /// Two missions whose only right answer is the last.
+  void DealAnswers(int count = 5) {
+    Missao mission;
+    for (int i = 1; i <= count; ++i) mission.respostas.push_back({std::to_string(i), i == count});
+    Deal({mission, mission}, BuildActivity, *ActivityNumbered(55));
+  }
+
+  void DealTargets(const std::string& question) {
+    const Missao mission{.pergunta = question,
+                         .respostasSprites = std::vector(3, ItemSprite("banana")),
+                         .respostas = {{"Maçã"}, {"Uva"}, {"Nabo"}}};
+    Deal({mission, mission}, BuildActivity, *ActivityNumbered(56));
+  }
+
+  Ref<Object> Await(const std::string& text) {
+    return AwaitFlyer(*app, [&](const Respostas& answer) { return answer.resposta == text; });
+  }
+};
+
+TEST_F(CuttingTest, AFastSwipeCutsWithAMouseAndWithAFinger) {
+  for (const bool handheld : {false, true}) {
+    Restart({.handheld = handheld});
+    DealAnswers();
+    Slash(*app, *Await("5"));
+    EXPECT_EQ(Play::Hits(), 1) << handheld;
+    EXPECT_EQ(Count(FindAll<NinjaObjectEngine>()), 2) << "only its halves fly on";
+
+    app->Wait(2.9);
+    EXPECT_FALSE(Find("Half(Clone)") || Find("Splash(Clone)"));
+  }
+}
+
+TEST_F(CuttingTest, NothingIsCutOutsideASwipeFromTheBoard) {
+  Restart({.handheld = true});
+  DealAnswers();
+  const Ref<Object> flyer = Await("5");
+  const auto beside = [&](float x) { return Driver::ScreenPointOf(*flyer) + Vec2{x, 0}; };
+
+  app->Tap(beside(-120));
+  app->Tap(beside(120));
+  EXPECT_EQ(Play::Hits(), 0) << "two taps are no swipe";
+
+  app->Drag({4, 4}, beside(0), 0.05);
+  EXPECT_EQ(Play::Hits(), 0) << "it began on the bar";
+
+  app->Point(Phase::Down, beside(-120));
+  app->platform.Send(platform::PointerEvent{Phase::Down, {640, 700}, 1, true});
+  app->Point(Phase::Move, beside(0));
+  app->Step();
+  EXPECT_EQ(Play::Hits(), 0) << "two fingers are down";
+
+  app->platform.Send(platform::PointerEvent{Phase::Up, {640, 700}, 1, true});
+  app->Wait(0.05);
+  EXPECT_EQ(Play::Hits(), 1);
+}
+
+TEST_F(CuttingTest, TheBladeIgnoresWhatCarriesNoAnswerAndSweepsNothingAfterAPause) {
+  DealAnswers();
+  const Ref<Object> flyer = Await("1");
+  app->Point(Phase::Down, Driver::ScreenPointOf(*flyer));
+  app->Step();
+  ASSERT_EQ(Play::Misses(), 1);
+
+  // Still held, on the cutting area and among the halves; then an answer is put in its way.
+  const Vec2 from = Find("Blade")->position;
+  const Vec2 to{from.x > 0 ? -8.0f : 8.0f, from.y};
+  app->Point(Phase::Move, Camera::Main()->WorldToScreen() * to);
+  app->Wait(2.8);
+  LOManager::instance()->LO_DisableList(kMissionList);
+  flyer->position = (from + to) / 2;
+  flyer->SetActive(true);
+  app->Wait(0.4);
+  EXPECT_TRUE(Director().IsPlaying() && flyer->IsActive());
+  EXPECT_EQ(Play::Misses(), 1);
+}
+
+TEST_F(CuttingTest, ObjectsFlyTheSameAtAnyFrameRate) {
+  const auto placesAt = [&](double framesPerSecond) {
+    Restart({});
+    app->frameSeconds = 1 / framesPerSecond;
+    DealAnswers();
+    app->Wait(4);
+    std::vector<Vec2> places;
+    for (const auto& flyer : FindAll<NinjaObjectEngine>()) places.push_back(flyer->Owner().position);
+    return places;
+  };
+  const auto slow = placesAt(30);
+  const auto fast = placesAt(144);
+  ASSERT_GE(slow.size(), 3u);
+  ASSERT_EQ(slow.size(), fast.size());
+  for (std::size_t i = 0; i < slow.size(); ++i) EXPECT_LT((slow[i] - fast[i]).Length(), 0.12f);
+}
+
+TEST_F(CuttingTest, TheRightAnswerIsDealtAmongManyAndLabelsLieAboveTheirObjects) {
+  DealAnswers(60);
+  const Ref<Object> flyer = Await("60");
+  EXPECT_TRUE(flyer->Get<Image>()->SortsBelow(*flyer->Child(0).Child(0).Get<Text>()));
+}
+
+TEST_F(CuttingTest, SpawnsKeepApartAsFarAsTheRangeAllows) {
+  DealAnswers();
+  NinjaEngine& spawner = *FindFirst<NinjaEngine>();
+  for (const float reach : {5.0f, 1.0f, 0.0f}) {
+    spawner.xMin = -reach;
+    spawner.xMax = reach;
+    std::optional<float> last;
+    for (int i = 0; i < 40; ++i) {
+      LOManager::instance()->LO_DisableList(kMissionList);
+      spawner.MissionSpawner();
+      const float x = FindFirst<NinjaObjectEngine>()->Owner().position.x;
+      EXPECT_LE(std::abs(x), reach);
+      if (last) EXPECT_GE(std::abs(x - *last) + 1e-4f, std::min(2.2f, reach));
+      last = x;
+    }
+  }
+}
+
+TEST_F(CuttingTest, ACutTargetDimsItsIconAndFliesNoMore) {
+  DealTargets("Uva/Maçã");
+  Slash(*app, *Await("Maçã"));
+  const auto& icons = FindFirst<FillBoarderFruits>()->GetObjFruits();
+  EXPECT_EQ(icons[0]->color, kWhite);
+  EXPECT_EQ(icons[1]->color, kWhite * 0.7f);
+
+  const auto& left = *LOManager::instance()->LO_load(kMissionList);
+  EXPECT_EQ(Count(left), 10);
+  for (const auto& object : left) EXPECT_NE(object->name, "Maçãmission");
+}
+
+TEST_F(CuttingTest, ContentThatCannotBeCutToTheEndIsAFault) {
+  DealAnswers(4);
+  ExpectError("4 answers are too few");
+  DealTargets("Uva/maçã");
+  ExpectError("\"maçã\" is no answer");
+  DealTargets("Uva");
+  ExpectError("too few for 2 hits");
+}
+
+}  // namespace
+}  // namespace tarovin

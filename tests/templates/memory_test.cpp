@@ -1,0 +1,130 @@
+#include "core/director.h"
+#include "engine/image.h"
+#include "support/activity_test.h"
+#include "support/memory_table.h"
+
+namespace tarovin {
+namespace {
+
+using testing::UnorderedElementsAre;
+
+std::vector<std::string> FaceUp() {
+  std::vector<std::string> names;
+  for (const Object& card : Find("FatherCard")->Children()) {
+    const bool up = card.Child(0).Get<Image>()->sprite == card.Get<IMemoryCard>()->card().cardFront;
+    if (up) names.push_back(card.name);
+  }
+  return names;
+}
+
+class MemoryTest : public BoardTest {
+ protected:
+  /// The mission of each name has the next flag, from `firstFlag` on.
+  void DealCards(const std::vector<std::string>& names, const char* variant = "memory/twins",
+                 int firstFlag = 2) {
+    std::vector<Missao> missions;
+    for (const std::string& name : names) {
+      missions.push_back(
+          {.flag = firstFlag++, .respostasSprites = {ItemSprite("drum")}, .respostas = {{name}}});
+    }
+    Deal(missions, BuildActivity, {.templateName = variant, .necessaryHits = Count(names)});
+  }
+
+  void AwaitPlay() { app->WaitFor("the cards", CardsTakePresses); }
+};
+
+TEST_F(MemoryTest, CardsLieOpenAndDeafThroughTheCountdown) {
+  DealCards({"A", "B"});
+  EXPECT_TRUE(app->Shows("8"));
+  app->Tap(*CardPairs()[0][0]);
+  app->Tap(*CardPairs()[1][0]);
+  app->Tap("PeekButton(Clone)");
+  app->Wait(8);
+  EXPECT_TRUE(app->Shows("0"));
+  EXPECT_EQ(Count(FaceUp()), 4);
+
+  app->Wait(1.2);
+  EXPECT_THAT(FaceUp(), testing::IsEmpty());
+  EXPECT_EQ(Play::Misses(), 0);
+}
+
+TEST_F(MemoryTest, ACardPressedWhileItTurnsBackStillShowsItsFrontAndCountsOnce) {
+  DealCards({"A", "B"});
+  AwaitPlay();
+  app->Tap(*CardPairs()[0][0]);
+  app->Tap(*CardPairs()[0][0]);
+  app->Wait(1);
+  EXPECT_THAT(FaceUp(), UnorderedElementsAre("A"));
+  EXPECT_EQ(Play::Hits(), 0);
+
+  app->Tap(*CardPairs()[1][0]);
+  app->Wait(2);
+  EXPECT_THAT(FaceUp(), testing::IsEmpty());
+  EXPECT_EQ(Play::Misses(), 1);
+}
+
+TEST_F(MemoryTest, HelpButtonsWorkOnceEachFromTheLowestAndKeepTheAttempt) {
+  DealCards({"A", "B"});
+  AwaitPlay();
+  app->Tap(*CardPairs()[0][0]);
+  const Vec2 upper = Driver::ScreenPointOf(*Find("Helps"));
+  app->Tap(upper);
+  EXPECT_TRUE(CardsTakePresses());
+
+  for (const Vec2 button : {upper + Vec2{0, 100}, upper}) {
+    app->Tap(button);
+    app->Wait(4.5);
+    EXPECT_EQ(Count(FaceUp()), 4);
+    app->Wait(1);
+    EXPECT_THAT(FaceUp(), UnorderedElementsAre("A"));
+  }
+  EXPECT_FALSE(Find("PeekButton(Clone)"));
+  app->Tap(*CardPairs()[0][1]);
+  EXPECT_EQ(Play::Hits(), 1);
+}
+
+TEST_F(MemoryTest, ContentThatDoesNotComeOutEvenIsAFault) {
+  DealCards({"A", "A", "B", "B"}, "memory/partners");
+  ExpectError("too few pairs");
+
+  const auto gridOfFour = [](SceneBuilder& scene, ActivityEntry activity) {
+    activity.templateName = "memory/twins";
+    activity.necessaryHits = 2;
+    BuildActivity(scene, activity);
+  };
+  Deal({{.respostasSprites = {ItemSprite("drum")}, .respostas = {{"A"}}}}, gridOfFour);
+  ExpectError("2 cards do not fit a grid of 4");
+}
+
+class MemoryInAppTest : public ActivityTest {
+ protected:
+  void SetUp() override {
+    Enter("ana");
+    OpenActivity(53);
+  }
+};
+
+TEST_F(MemoryInAppTest, TheHelpPopupClosesAfterTheCountdownHasEndedUnderIt) {
+  app->Tap("HelpButton");
+  app->WaitFor("the cards", CardsTakePresses);
+  app->Tap("CloseButton");
+  app->Wait(0.5);
+  EXPECT_FALSE(app->CanTap("CloseButton"));
+  EXPECT_TRUE(Director().IsPlaying());
+}
+
+TEST_F(MemoryInAppTest, QuittingAfterTheLastPairPostsNoSecondResult) {
+  for (const auto& pair : CardPairs()) {
+    app->WaitFor("the cards", CardsTakePresses);
+    for (const auto& card : pair) app->Tap(*card);
+  }
+  app->Wait(3.5);
+  app->Tap("PauseButton");
+  app->Wait(0.5);
+  app->Tap("YesButton");
+  app->Until("SolfesActivitySelection");
+  EXPECT_EQ(server.Results().size(), 1u);
+}
+
+}  // namespace
+}  // namespace tarovin
