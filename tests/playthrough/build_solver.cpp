@@ -18,7 +18,8 @@ const SolverFor kBuild("build", [](const Play& play) {
   const auto outlines = Find("Outlines")->Children();
   std::size_t placed = 0;
   play.AnswerAll([&](bool right) {
-    while (placed < (right ? outlines.size() : outlines.size() / 2)) Place(play, outlines[placed++]);
+    while (placed < (right ? outlines.size() : outlines.size() / 2))
+      Place(play, outlines[placed++]);
     play.app.Tap("ConfirmButton");
   });
   play.app.Wait(1.1);

@@ -15,13 +15,15 @@ bool IsMarkedRight(const std::string& text) {
   });
 }
 
-/// Slow enough to see the trail and the halves together.
+/// Slow enough to see the trail, and then the halves.
 void CutSlowly(const Play& play, const Object& flyer) {
   using Phase = platform::PointerEvent::Phase;
-  Vec2 point = Driver::ScreenPointOf(flyer) - Vec2{120, 0};
+  Vec2 point = Driver::ScreenPointOf(flyer) - Vec2{260, 0};
   play.app.Point(Phase::Down, point);
-  for (int i = 0; i < 14; ++i) play.app.Point(Phase::Move, point += {20, 0});
-  play.look("cut");
+  for (const char* stage : {"swipe", "cut"}) {
+    for (int i = 0; i < 10; ++i) play.app.Point(Phase::Move, point += {16, 0});
+    play.look(stage);
+  }
   play.app.Point(Phase::Up, point);
 }
 

@@ -97,7 +97,8 @@ TEST_F(CuttingTest, ObjectsFlyTheSameAtAnyFrameRate) {
     DealAnswers();
     app->Wait(4);
     std::vector<Vec2> places;
-    for (const auto& flyer : FindAll<NinjaObjectEngine>()) places.push_back(flyer->Owner().position);
+    for (const auto& flyer : FindAll<NinjaObjectEngine>())
+      places.push_back(flyer->Owner().position);
     return places;
   };
   const auto slow = placesAt(30);

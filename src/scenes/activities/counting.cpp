@@ -49,9 +49,9 @@ void AddNumberKeys(Object& board, const kit::Palette& palette, Arrangement arran
 
   const Vec2 size = arrangement.CellIn(Vec2{550, 744} + kGap) - kGap;
   int number = 0;
-  for (const auto& tile : kit::TileGrid(answers.Add("Keys"), "Key", arrangement.count,
-                                        arrangement.Columns(), size, palette,
-                                        kit::Tile::Look::Light, kGap)) {
+  for (const auto& tile :
+       kit::TileGrid(answers.Add("Keys"), "Key", arrangement.count, arrangement.Columns(), size,
+                     palette, kit::Tile::Look::Light, kGap)) {
     Text& digits = tile.object.Add<Text>(std::to_string(++number));
     digits.font = Font::Reading;
     digits.fontSize = size.y * 0.66f;

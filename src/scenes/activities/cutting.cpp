@@ -158,7 +158,8 @@ std::vector<Sprite> TargetPictures(const std::vector<SpriteWithString>& answers)
     pictures.push_back(answer->GetSprite());
   }
   const int hits = Velko_Mission::instance()->round->GetMissoes();
-  if (Count(pictures) < hits) throw Fault("{} targets are too few for {} hits", pictures.size(), hits);
+  if (Count(pictures) < hits)
+    throw Fault("{} targets are too few for {} hits", pictures.size(), hits);
   return pictures;
 }
 
@@ -167,8 +168,9 @@ void AddTargetList(SceneBuilder& scene, std::vector<Sprite> pictures, const kit:
   constexpr float kGap = 12;
   const auto count = static_cast<float>(pictures.size());
   const float side = std::min(kit::kBoard.height / count - kGap, 160.0f);
-  Object& list = kit::Panel(scene.Stage(), "Targets", {kit::kConfirmPlace.x, kit::kBoard.Centre().y},
-                            {side + 48, (side + kGap) * count + 36}, palette);
+  Object& list =
+      kit::Panel(scene.Stage(), "Targets", {kit::kConfirmPlace.x, kit::kBoard.Centre().y},
+                 {side + 48, (side + kGap) * count + 36}, palette);
 
   auto& border = Camera::Main()->Owner().Add<FillBoarderFruits>();
   for (const auto& tile : kit::TileGrid(list, "Target", Count(pictures), 1, {side, side}, palette,

@@ -24,7 +24,8 @@ Ref<Object> LabelOf(const Object& object) {
 
 /// Shuffles the answers so that the first `dealt` hold a right one.
 void Shuffle(std::vector<Respostas>& answers, int dealt) {
-  if (Count(answers) < dealt) throw Fault("{} answers are too few for {} objects", answers.size(), dealt);
+  if (Count(answers) < dealt)
+    throw Fault("{} answers are too few for {} objects", answers.size(), dealt);
   Velko_GM::shuffleList(answers);
   const auto right = std::find_if(answers.begin(), answers.end(),
                                   [](const Respostas& answer) { return answer.GetCorreto(); });

@@ -78,8 +78,9 @@ void NinjaEngine::OnCreate() {
 void NinjaEngine::Prepare(Object& spawned) { spawned.name = Split(spawned.name, '(').front(); }
 
 void NinjaEngineList::Prepare(Object& spawned) {
-  const auto found = std::find_if(prefabMission.begin(), prefabMission.end(),
-                                  [&](const Prefab& prefab) { return prefab.name == spawned.name; });
+  const auto found =
+      std::find_if(prefabMission.begin(), prefabMission.end(),
+                   [&](const Prefab& prefab) { return prefab.name == spawned.name; });
   spawned.Get<Velko_AddMeInObject>()->myResponse.resposta =
       At(CurrentMission().GetRespostas(), found - prefabMission.begin()).GetResposta();
 }
