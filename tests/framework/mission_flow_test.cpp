@@ -1,6 +1,7 @@
 #include "core/director.h"
 #include "core/language.h"
 #include "framework/activity/mission.h"
+#include "framework/audio/voice_button.h"
 #include "support/activity_test.h"
 
 namespace tarovin {
@@ -83,6 +84,18 @@ TEST_F(MissionFlow, APlaceholderHelpHidesTheVoiceButtonButAnswersStillSpeak) {
   EXPECT_FALSE(Find("VoiceButton"));
   Answer("Sol");
   EXPECT_EQ(app->platform.spoken.back().text, "sol");
+}
+
+TEST_F(MissionFlow, AVoiceSwitchedOffBeforeTheHelpIsDueKeepsItSilent) {
+  DealWords({"Gato"});
+  app->Wait(5);
+  app->platform.spoken.clear();
+  Find("VoiceButton")->Add<CallVoiceInitGame>();
+  app->Wait(0.5);
+  Settings().SetInt("Voice", 0);
+  app->Wait(1);
+  EXPECT_THAT(app->platform.spoken, IsEmpty());
+  EXPECT_EQ(Find("Speaker")->opacity, 0) << "nothing offers to read the word aloud";
 }
 
 }  // namespace

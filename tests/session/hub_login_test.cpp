@@ -144,5 +144,17 @@ TEST_F(HubLoginTest, ThousandsOfSchoolsScrollOnAHandfulOfRows) {
   EXPECT_EQ(Settings().GetString("HubSlug"), "school-5000");
 }
 
+TEST_F(HubLoginTest, TheClosedSearchFollowsTheLanguage) {
+  Launch();
+  OpenSearch();
+  const Ref<Text> invitation = Require<HubLoginScreenManager>("HubLogin")->searchSlugPlaceholder;
+  const std::string portuguese = invitation->text;
+  app->Tap("SettingsButton");
+  app->Wait(0.5);
+  app->Tap("EnglishButton");
+  app->Wait(1);
+  EXPECT_NE(invitation->text, portuguese);
+}
+
 }  // namespace
 }  // namespace tarovin

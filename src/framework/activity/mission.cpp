@@ -63,6 +63,7 @@ bool Velko_Mission::haveFeedback() {
 }
 
 void Velko_Mission::initFeedback() {
+  if (correctBanner_ && wrongBanner_) return;
   const bool haveTemplates = objCorrectMissionAnswer && objWrongMissionAnswer;
   correctBanner_ = haveTemplates ? PlaceBanner(objCorrectMissionAnswer) : Find(kCorrectBanner);
   wrongBanner_ = haveTemplates ? PlaceBanner(objWrongMissionAnswer) : Find(kWrongBanner);

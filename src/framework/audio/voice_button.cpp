@@ -31,6 +31,7 @@ void CallVoiceInitGame::OnStart() {
 
 Routine CallVoiceInitGame::SpeakLater() {
   co_await Seconds(timeToSpeak);
+  if (!VoiceIsOn()) co_return;  // switched off meanwhile
   const auto manager = Owner().Get<VoiceManager>();
   manager->voiceMenu = VoiceController::VoiceButtonAnimator();
   if (!manager->speaking) manager->Speech();

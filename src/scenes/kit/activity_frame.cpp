@@ -14,6 +14,7 @@
 #include "scenes/kit/voice_button.h"
 #include "shell/settings/voice_switch.h"
 #include "widgets/caption.h"
+#include "widgets/shown_while.h"
 
 namespace tarovin::kit {
 namespace {
@@ -164,10 +165,10 @@ Object& ConfirmFace(SceneBuilder& scene) {
 void ReadAloud(Object& object, Text& text, const Palette& palette) {
   object.Add<Collider>();
   object.Add<CallNameQuestionString>().content = text;
-  if (!VoiceIsOn()) return;
   Object& badge = object.Add("Speaker", object.LocalRect().Max() - Vec2{18, 18}, {76, 76});
   KeyFace(badge, palette, 38);
   Icon(badge, "speaker", {}, 44);
+  badge.Add<ShownWhile>().condition = VoiceIsOn;
 }
 
 }  // namespace tarovin::kit

@@ -1,5 +1,6 @@
 #include "session/hub/hub_screens.h"
 
+#include "core/event_list.h"
 #include "core/language.h"
 #include "core/scenes_transitioner.h"
 #include "session/login/remember_me.h"
@@ -64,6 +65,13 @@ void HubSlugSelector::OnStart() {
 }
 
 void HubSlugResetter::OnEnable() {
+  Events().changeLanguageScreen.Add(*this, &HubSlugResetter::Invite);
+  Invite();
+}
+
+void HubSlugResetter::OnDisable() { Events().changeLanguageScreen.Remove(*this); }
+
+void HubSlugResetter::Invite() {
   searchSlugPlaceholder->text =
       InterfaceContentHolder::Instance().GetValue("SearchSlugPlaceholder");
 }

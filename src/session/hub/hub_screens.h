@@ -51,12 +51,17 @@ class HubSlugSelector : public Component {
 };
 
 /// Whenever the search is shown, puts its invitation back in place of the school chosen last.
+/// The invitation follows the language.
 class HubSlugResetter : public Component {
  public:
   Ref<Text> searchSlugPlaceholder;
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Invite();
 };
 
 /// Shows and hides the dialog that explains the hub's login.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/data_holder.h"
+#include "framework/activity/feedback.h"
 
 namespace tarovin {
 
@@ -12,13 +13,8 @@ void GuideProgressManager::OnStart() {
   const auto& activities = Owner().Parent()->Get<GuidesDataHolder>()->Content->ActivityContent;
   const auto finished = std::count_if(activities.begin(), activities.end(),
                                       [](const auto& activity) { return activity->Finished; });
-  const float section = activities.empty() ? 0 : 1 / static_cast<float>(activities.size());
-
-  for (int i = 1; i < Count(activities); ++i) {
-    const float x = (barLimiters.y - barLimiters.x) * section * static_cast<float>(i);
-    Instantiate(activitiesMarker, activitiesAmount).position = {x, 0};
-  }
-  bar->scale.x = section * static_cast<float>(finished);
+  PlaceBarMarkers(activitiesMarker, activitiesAmount, barLimiters, Count(activities));
+  bar->scale.x = static_cast<float>(finished) / static_cast<float>(std::max(Count(activities), 1));
 }
 
 }  // namespace tarovin
