@@ -33,6 +33,10 @@ float CardPitch(const Object& grid) {
 void CardSelector::OnButtonClick() {
   if (!MayLeaveScreen()) return;
   Launch(TransformExtender::PressAnimation(Owner()));
+  SelectActivity();
+}
+
+void CardSelector::SelectActivity() {
   Settings().SetInt("ActivityScroller", Owner().SiblingIndex());
   LeaveScreen(*this, Choose(), PlayClick(Owner()) ? kClipDelay : 0);
 }

@@ -24,6 +24,9 @@ class CardSelector : public Component {
  protected:
   /// Makes the card's activity the current one and gives the name of its loader scene.
   virtual std::string Choose() = 0;
+
+ private:
+  void SelectActivity();
 };
 
 }  // namespace tarovin

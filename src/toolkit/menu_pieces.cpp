@@ -14,6 +14,10 @@ void ConfigLanguage::ShowOrHideMenu() {
 
 void LanguageSelectorMusic::OnCreate() { Owner().FindChild(LanguageCode::Get())->SetActive(true); }
 
+void HelpButtonFillContent::OnStart() {
+  content->text = InterfaceContentHolder::Instance().GetValue("SearchSlugPlaceholder");
+}
+
 void BackPopUpActivity::CallDisable() {
   if (!std::exchange(hasPressed_, true)) Launch(Close());
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/roles/role.h"
+
 #include "engine/object.h"
+#include "engine/text.h"
 
 // Small pieces for menus and panels beyond those of the menu bar.
 namespace tarovin {
@@ -29,6 +31,15 @@ class ConfigLanguage : public Component, public IConfigLanguage {
 class LanguageSelectorMusic : public Component {
  protected:
   void OnCreate() override;
+};
+
+/// Writes the invitation to search for a school into `content`, once.
+class HelpButtonFillContent : public Component {
+ public:
+  Ref<Text> content;
+
+ protected:
+  void OnStart() override;
 };
 
 /// On a panel inside an activity: closes it, whatever the game's state, and touches nothing else.

@@ -22,6 +22,10 @@ class Velko_EstruturaNiveis : public Component {
 
     std::string GetResposta() const { return Replace(resposta, "{BR}", "\n"); }
     bool GetCorreto() const { return correto; }
+
+    /// The text as it is stored, markers and all, for a template that rewrites it.
+    std::string& Resposta() { return resposta; }
+    void Correto(bool right) { correto = right; }
   };
 
   /// One question with its answers. Its lists are handed out themselves, not as copies: whoever
@@ -93,6 +97,18 @@ class Velko_EstruturaNiveis : public Component {
     bool missaoVertical = false;
     bool missaoDireita = false;
     bool JogoEmCanvas = false;
+
+    const Prefab& GetGObj_IconeVida() const { return iconeVida; }
+    Vec2 GetVec2_IconeVida() const { return iconeVidaPos; }
+    float GetOffSet_IconeVida() const { return iconeVidaOffset; }
+    bool GetBool_VidaVertical() const { return vidaVertical; }
+    bool GetBool_VidaDireita() const { return vidaDireita; }
+
+    const Prefab& GetGObj_IconeMissao() const { return iconeMissao; }
+    Vec2 GetVec2_IconeMissao() const { return iconeMissaoPos; }
+    float GetOffSet_IconeMissao() const { return iconeMissaoOffset; }
+    bool GetBool_MissaoVertical() const { return missaoVertical; }
+    bool GetBool_MissaoDireita() const { return missaoDireita; }
 
     bool IsCanvas() const { return JogoEmCanvas; }
   };

@@ -25,12 +25,12 @@ void SettleSwitches() {
 }
 
 void SettingSwitch::ButtonClick() {
-  if (!Director().IsStopped()) ChangeState();
+  if (!Director().IsStopped()) ButtonAction();
 }
 
 bool SettingSwitch::IsOn() const { return Settings().GetInt(key_, 1) == 1; }
 
-void SettingSwitch::ChangeState() {
+void SettingSwitch::Flip() {
   Settings().SetInt(key_, IsOn() ? 0 : 1);
   Settings().Save();
   ShowState();
@@ -41,8 +41,8 @@ void SettingSwitch::ShowState() const {
   off->SetActive(!IsOn());
 }
 
-void MusicButtonBehaviour::ChangeState() {
-  SettingSwitch::ChangeState();
+void MusicButtonBehaviour::ChangeMusicState() {
+  Flip();
   if (const auto player = MusicPlayer()) IsOn() ? player->PlayMusica() : player->PauseMusica();
 }
 

@@ -33,7 +33,10 @@ class SettingSwitch : public Component {
 
   void OnCreate() override { ShowState(); }
   virtual bool IsOn() const;
-  virtual void ChangeState();
+  /// What a press does.
+  virtual void ButtonAction() = 0;
+  /// Stores and shows the other state.
+  void Flip();
 
  private:
   void ShowState() const;
@@ -46,18 +49,32 @@ class MusicButtonBehaviour : public SettingSwitch {
  public:
   MusicButtonBehaviour() : SettingSwitch("Music") {}
 
+  void ChangeMusicState();
+
  protected:
-  void ChangeState() override;
+  void ButtonAction() override { ChangeMusicState(); }
 };
 
 /// Clicks and other effects.
-struct SoundButtonBehaviour : SettingSwitch {
+class SoundButtonBehaviour : public SettingSwitch {
+ public:
   SoundButtonBehaviour() : SettingSwitch("Sound") {}
+
+  void ChangeSoundState() { Flip(); }
+
+ protected:
+  void ButtonAction() override { ChangeSoundState(); }
 };
 
 /// The recorded voices: the menus' narration and the praise.
-struct EffectsButtonBehaviour : SettingSwitch {
+class EffectsButtonBehaviour : public SettingSwitch {
+ public:
   EffectsButtonBehaviour() : SettingSwitch("Feedback") {}
+
+  void ChangeEffectsState() { Flip(); }
+
+ protected:
+  void ButtonAction() override { ChangeEffectsState(); }
 };
 
 }  // namespace tarovin

@@ -25,12 +25,13 @@ void VoiceButtonBehaviour::OnCreate() {
 
 bool VoiceButtonBehaviour::IsLocked() const { return isWebGL || !SpeechIsPermitted(); }
 
-void VoiceButtonBehaviour::ChangeState() {
-  if (IsLocked()) {
-    popup->SetActive(true);
-    return;
-  }
-  SettingSwitch::ChangeState();
+void VoiceButtonBehaviour::ButtonAction() {
+  if (isWebGL) return WebGLPopup();
+  SpeechIsPermitted() ? ChangeSoundState() : InativePopup();
+}
+
+void VoiceButtonBehaviour::ChangeSoundState() {
+  Flip();
   if (!IsOn()) Platform().speech.Stop();
   if (const auto caption = Find<FieldTextTTSController>("FieldTextTTS")) caption->FollowVoice();
 }

@@ -32,10 +32,15 @@ class VoiceButtonBehaviour : public SettingSwitch {
 
   VoiceButtonBehaviour() : SettingSwitch("Voice") {}
 
+  void ChangeSoundState();
+  /// The two reasons for a refusal share one notice, whose words the scene chooses.
+  void WebGLPopup() const { popup->SetActive(true); }
+  void InativePopup() const { popup->SetActive(true); }
+
  protected:
   void OnCreate() override;
   bool IsOn() const override { return VoiceIsOn(); }
-  void ChangeState() override;
+  void ButtonAction() override;
 
  private:
   bool IsLocked() const;

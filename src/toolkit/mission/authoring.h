@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/image.h"
+#include "engine/text.h"
 #include "framework/content/level_model.h"
 #include "framework/content/level_sources.h"
 
@@ -28,6 +30,19 @@ class Velko_Estrutura2Json : public Component {
 
  protected:
   void OnStart() override { teste(); }
+};
+
+/// A spare set of picture lists, which a level is never built from.
+struct Velko_EstrutObjSprite : Component {
+  std::vector<SpriteForLevel> RoundsSprites;
+};
+
+/// The parts of a question board, for a template to find in one place.
+struct Velko_SceneManager : Component {
+  Ref<Image> backGround;
+  Ref<Text> pc_question;
+  Ref<Image> pc_option;
+  std::vector<Ref<Image>> pc_options;
 };
 
 /// Sorts pictures into levels, missions and answers by their names: one with "_d_" starts a level,

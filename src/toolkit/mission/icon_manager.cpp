@@ -48,10 +48,10 @@ void Velko_IconesManager::initRequirements() {
     row.right = right;
   };
   const auto& all = allIcons_;
-  arrange(lives_, "Velko_IconeVida", all.iconeVida, all.iconeVidaPos, all.iconeVidaOffset,
-          all.vidaVertical, all.vidaDireita);
-  arrange(missions_, "Velko_IconeMissao", all.iconeMissao, all.iconeMissaoPos,
-          all.iconeMissaoOffset, all.missaoVertical, all.missaoDireita);
+  arrange(lives_, "Velko_IconeVida", all.GetGObj_IconeVida(), all.GetVec2_IconeVida(),
+          all.GetOffSet_IconeVida(), all.GetBool_VidaVertical(), all.GetBool_VidaDireita());
+  arrange(missions_, "Velko_IconeMissao", all.GetGObj_IconeMissao(), all.GetVec2_IconeMissao(),
+          all.GetOffSet_IconeMissao(), all.GetBool_MissaoVertical(), all.GetBool_MissaoDireita());
 }
 
 void Velko_IconesManager::_initMission() {
@@ -91,7 +91,8 @@ void Velko_IconesManager::FillCanvas(Row& row, int count) {
   for (int i = 0; i < count; ++i) {
     Object& icon = Instantiate(row.canvasTemplate, holder);
     icon.Get<Image>()->sprite = Look(model, kFirstLook).sprite;
-    icon.Get<Velko_Ani_VelkoIcone_Controller>()->_change = Look(model, kChangedLook).sprite;
+    icon.Get<Velko_Ani_VelkoIcone_Controller>()->setSpriteToChange(
+        Look(model, kChangedLook).sprite);
     const Vec2 step = (icon.size + Vec2{kCanvasGap, kCanvasGap}) * along;
     icon.position = step * static_cast<float>(row.right ? i : -i);
     icon.scale = {1, 1};

@@ -9,6 +9,7 @@
 namespace tarovin {
 namespace Velko::Architecture {
 
+inline namespace Icon {
 struct ArchitectureIcon {
   bool missionOrLife = false;
   std::string name;
@@ -20,13 +21,17 @@ struct ArchitectureIcon {
   std::string silhouette;
   Decimal offset;  ///< From one icon of a sequence to the next.
 };
+}  // namespace Icon
 
+inline namespace Feedback {
 struct ArchitectureFeedBack {
   bool isCorrect = false;
   std::string name;
   Decimal time;  ///< Seconds, like all times here.
 };
+}  // namespace Feedback
 
+inline namespace Activity {
 struct ArchitectureAnswer {
   std::string name;
   std::string description;
@@ -62,7 +67,9 @@ struct ArchitectureLevel {
   Collections::RegisterMap registers;
   Collections::FreeUseMap freeUse;
 };
+}  // namespace Activity
 
+inline namespace Json {
 struct ArchitectureJson {
   std::string name;
   std::string description;
@@ -71,6 +78,7 @@ struct ArchitectureJson {
   std::vector<ArchitectureFeedBack> FeedBacks;
   std::vector<ArchitectureLevel> Levels;
 };
+}  // namespace Json
 
 struct ArchitectureForJsonList {
   std::vector<ArchitectureJson> Activities;

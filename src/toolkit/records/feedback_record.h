@@ -6,14 +6,19 @@ namespace tarovin::Velko::Collections::FeedBack {
 
 namespace Common = Collections::Fields;
 
+inline namespace AccessInterfaces {
 struct IFeedBackBasicAccess : virtual Common::IGetName,
                               virtual Fields::IGetTime,
                               virtual Common::IGetBit {};
+}  // namespace AccessInterfaces
+inline namespace NotUse {
 struct ISetFeedBackBasic : virtual Common::ISetName,
                            virtual Fields::ISetTime,
                            virtual Common::ISetBit {};
+}  // namespace NotUse
 struct IFeedBackBasic : virtual IFeedBackBasicAccess, virtual ISetFeedBackBasic {};
 
+inline namespace Class {
 /// A feedback's name, its length in seconds, and whether it is the one for a right answer.
 class FeedBackBasic : public Common::Named, public virtual IFeedBackBasic {
  public:
@@ -26,5 +31,6 @@ class FeedBackBasic : public Common::Named, public virtual IFeedBackBasic {
   Decimal time_;
   bool bit_ = false;
 };
+}  // namespace Class
 
 }  // namespace tarovin::Velko::Collections::FeedBack

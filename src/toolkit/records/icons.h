@@ -15,17 +15,21 @@ using SpriteFinder = Ref<Search::ISearch<Sprite>>;
 struct IIconBasicAccess
     : virtual Common::IGetName, virtual Common::IGetSprite, virtual Common::IGetX,
       virtual Common::IGetY, virtual Common::IGetAmount {};
+inline namespace NotUse {
 struct ISetIconBasic
     : virtual Common::ISetName, virtual Common::ISetSprite, virtual Common::ISetX,
       virtual Common::ISetY, virtual Common::ISetAmount, virtual Search::ISetSearchObject<Sprite> {};
+}  // namespace NotUse
 struct IIconBasic : virtual IIconBasicAccess, virtual ISetIconBasic {};
 
 struct IIconSequenceAccess
     : virtual IIconBasicAccess, virtual Fields::IGetSilhouetteSprite, virtual Common::IGetOffSet,
       virtual Fields::IGetIsVertical {};
+inline namespace NotUse {
 struct ISetIconSequence
     : virtual ISetIconBasic, virtual Fields::ISetSilhouetteSprite, virtual Common::ISetOffSet,
       virtual Fields::ISetIsVertical {};
+}  // namespace NotUse
 struct IIconSequence : virtual IIconSequenceAccess, virtual ISetIconSequence {};
 struct IIcon : virtual IIconBasic, virtual IIconSequence {};
 // clang-format on
@@ -33,17 +37,21 @@ struct IIcon : virtual IIconBasic, virtual IIconSequence {};
 struct IIconBasicObjectAccess : virtual Role {
   virtual const IIconBasicAccess& GetIconBasic() const = 0;
 };
+inline namespace NotUse {
 struct ISetIconBasicObject : virtual Role {
   virtual void SetIconBasic(const IIconBasic& icon) = 0;
 };
+}  // namespace NotUse
 struct IIconBasicObject : virtual IIconBasicObjectAccess, virtual ISetIconBasicObject {};
 
 struct IIconSequenceObjectAccess : virtual Role {
   virtual const IIconSequenceAccess& GetIconSequence() const = 0;
 };
+inline namespace NotUse {
 struct ISetIconSequenceObject : virtual Role {
   virtual void SetIconSequence(const IIconSequence& icon) = 0;
 };
+}  // namespace NotUse
 struct IIconSequenceObject : virtual IIconSequenceObjectAccess, virtual ISetIconSequenceObject {};
 
 inline SpriteFinder SceneFinder() { return Search::SearchSpriteInScene::Instance(); }

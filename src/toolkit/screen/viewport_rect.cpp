@@ -61,8 +61,9 @@ void APIViewportRect::setSizeCamInObj(Ref<Camera> camera, Object& objeto) {
   setSizeCamInObj(getCamRef(), getObjRef(), camera, objeto, objeto.WorldPosition());
 }
 
-void APIViewportRect::setSizeCamInObj(Ref<Camera> referenceCamera, Ref<Object> referenceObject,
-                                      Ref<Camera> camera, Ref<Object> objeto, Vec2 posNaCena) {
+void APIViewportRect::cameraDoTamanhoDoObjeto(Ref<Camera> referenceCamera,
+                                              Ref<Object> referenceObject, Ref<Camera> camera,
+                                              Ref<Object> objeto, Vec2 posNaCena) {
   if (!camera || !objeto) return avisoErro("setSizeCamInObj()", "Algum Object esta NULO!");
   if (!referenceCamera) referenceCamera = getCamRef();
   if (!referenceObject) referenceObject = getObjRef();
@@ -74,7 +75,7 @@ void APIViewportRect::setSizeCamInObj(Ref<Camera> referenceCamera, Ref<Object> r
   }
   if (objeto->layer == kDefaultLayer) setLayer(*objeto, getLayerName(*camera));
   setRectPadrao(*camera);
-  setSizeObjInCam(*referenceCamera, *referenceObject, precisaoPadrao);
+  objetoDoTamanhoDaCamera(*referenceCamera, *referenceObject, precisaoPadrao);
 
   const Vec2 whole = SizeOf(*referenceObject);
   if (whole.x <= 0 || whole.y <= 0) return;
@@ -89,7 +90,8 @@ void APIViewportRect::setSizeObjInCam() {
   if (const auto object = getObjRef()) setSizeObjInCam(*getCamRef(), *object, 0);
 }
 
-void APIViewportRect::setSizeObjInCam(const Camera& camera, Object& objeto, float precisao) {
+void APIViewportRect::objetoDoTamanhoDaCamera(const Camera& camera, Object& objeto,
+                                              float precisao) const {
   const float p = precisao == 0 ? precisaoPadrao : std::abs(precisao);
   if (boolSizeObjIgualCam(camera, objeto, p)) return;
 
@@ -177,9 +179,9 @@ int APIViewportRect::LayerId(const std::string& name) {
   return static_cast<int>(found - names.begin());
 }
 
-Object& APIViewportRect::setGameObj_New(const std::string& nome, const std::string& layer,
-                                        const std::string& tag, const Sprite& sprite,
-                                        Color corSprite, int orderInLayer) {
+Object& APIViewportRect::instanciandoGameObject(const std::string& nome, const std::string& layer,
+                                                const std::string& tag, const Sprite& sprite,
+                                                Color corSprite, int orderInLayer) {
   Object& object = NewObject(Or(nome, "NovoGameObjectSemNome"));
   object.layer = Or(layer, kDefaultLayer);
   object.tag = Or(tag, "Untagged");
@@ -197,14 +199,20 @@ Ref<Object> APIViewportRect::setGameObj_Clone(Ref<Object> objeto, std::optional<
     avisoErro("setGameObj_Clone()", "GameObject Referencia NULO!");
     return {};
   }
-  Image& copy = CopyPicture(*objeto, CloneName(nome, *objeto));
+  return clonandoGameObject(*objeto, CloneName(nome, *objeto), layer, orderInLayer);
+}
+
+Object& APIViewportRect::clonandoGameObject(Object& objeto, const std::string& nome,
+                                            const std::string& layer, int orderInLayer) {
+  Image& copy = CopyPicture(objeto, nome);
   if (orderInLayer != 0) copy.sortingOrder = orderInLayer;
-  copy.Owner().layer = Or(layer, objeto->layer);
+  copy.Owner().layer = Or(layer, objeto.layer);
   return copy.Owner();
 }
 
-Camera& APIViewportRect::setCam_New(const std::string& nomeDaCamera, const std::string& nomeDaLayer,
-                                    const std::string& tag, Vec2 posDaCam) {
+Camera& APIViewportRect::instanciandoCamera(const std::string& nomeDaCamera, Vec2 posDaCam,
+                                            const std::string& nomeDaLayer,
+                                            const std::string& tag) {
   Object& object = setGameObj_New(Or(nomeDaCamera, "NovaCameraSemNome"), nomeDaLayer, tag);
   object.position = posDaCam;
   Camera& camera = object.Add<Camera>();
@@ -217,14 +225,17 @@ Ref<Camera> APIViewportRect::setCam_Clone(Ref<Camera> camera, std::optional<std:
     avisoErro("setCam_Clone()", "Camera Referancia NULA!");
     return {};
   }
-  const Object& source = camera->Owner();
-  Camera& copy =
-      setCam_New(CloneName(nomeCam, source), getLayerName(*camera), "", source.WorldPosition());
+  return clonandoCamera(*camera, CloneName(nomeCam, camera->Owner()));
+}
+
+Camera& APIViewportRect::clonandoCamera(const Camera& camera, const std::string& nomeCam) {
+  const Object& source = camera.Owner();
+  Camera& copy = instanciandoCamera(nomeCam, source.WorldPosition(), getLayerName(camera), "");
   setLayer(copy, source.layer);
-  copy.orthographicSize = camera->orthographicSize;
-  copy.depth = camera->depth;
-  copy.background = camera->background;
-  copy.viewport = camera->viewport;
+  copy.orthographicSize = camera.orthographicSize;
+  copy.depth = camera.depth;
+  copy.background = camera.background;
+  copy.viewport = camera.viewport;
   return copy;
 }
 

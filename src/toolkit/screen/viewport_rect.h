@@ -38,11 +38,19 @@ class APIViewportRect {
   void setSizeCamInObj();
   void setSizeCamInObj(Ref<Camera> camera, Object& objeto);
   void setSizeCamInObj(Ref<Camera> referenceCamera, Ref<Object> referenceObject, Ref<Camera> camera,
-                       Ref<Object> objeto, Vec2 posNaCena);
+                       Ref<Object> objeto, Vec2 posNaCena) {
+    cameraDoTamanhoDoObjeto(referenceCamera, referenceObject, camera, objeto, posNaCena);
+  }
+  /// A reference that is not given is its own.
+  void cameraDoTamanhoDoObjeto(Ref<Camera> referenceCamera, Ref<Object> referenceObject,
+                               Ref<Camera> camera, Ref<Object> objeto, Vec2 posNaCena);
 
   /// Scales an object, step by step, until it fills a view. One that cannot is logged and left.
   void setSizeObjInCam();
-  void setSizeObjInCam(const Camera& camera, Object& objeto, float precisao);
+  void setSizeObjInCam(const Camera& camera, Object& objeto, float precisao) {
+    objetoDoTamanhoDaCamera(camera, objeto, precisao);
+  }
+  void objetoDoTamanhoDaCamera(const Camera& camera, Object& objeto, float precisao) const;
 
   static bool boolSizeObjIgualCam(const Camera& cam, const Object& obj, float precisao);
   /// Along x for 'x', and otherwise along y.
@@ -81,18 +89,31 @@ class APIViewportRect {
 
   static Object& setGameObj_New(const std::string& nome, const std::string& layer = "",
                                 const std::string& tag = "", const Sprite& sprite = {},
-                                Color corSprite = kWhite, int orderInLayer = 0);
+                                Color corSprite = kWhite, int orderInLayer = 0) {
+    return instanciandoGameObject(nome, layer, tag, sprite, corSprite, orderInLayer);
+  }
   static Ref<Object> setGameObj_Clone(Ref<Object> objeto, std::optional<std::string> nome = {},
                                       const std::string& layer = "", int orderInLayer = 0);
   static Camera& setCam_New(const std::string& nomeDaCamera = "",
                             const std::string& nomeDaLayer = "", const std::string& tag = "",
-                            Vec2 posDaCam = {});
+                            Vec2 posDaCam = {}) {
+    return instanciandoCamera(nomeDaCamera, posDaCam, nomeDaLayer, tag);
+  }
   static Ref<Camera> setCam_Clone(Ref<Camera> camera, std::optional<std::string> nomeCam = {});
 
   static void avisoErro(const std::string& nomeMetodo, const std::string& texto);
 
  private:
   static int LayerId(const std::string& name);
+
+  static Object& instanciandoGameObject(const std::string& nome, const std::string& layer,
+                                        const std::string& tag, const Sprite& sprite,
+                                        Color corSprite, int orderInLayer);
+  static Object& clonandoGameObject(Object& objeto, const std::string& nome,
+                                    const std::string& layer, int orderInLayer);
+  static Camera& instanciandoCamera(const std::string& nomeDaCamera, Vec2 posDaCam,
+                                    const std::string& nomeDaLayer, const std::string& tag);
+  static Camera& clonandoCamera(const Camera& camera, const std::string& nomeCam);
 };
 
 }  // namespace tarovin
