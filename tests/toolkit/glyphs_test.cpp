@@ -88,5 +88,19 @@ TEST_F(Glyphs, RewritingFromThePoolMakesNoNewGlyphs) {
   EXPECT_EQ(FindAll<Image>().size(), before + 3);
 }
 
+TEST_F(Glyphs, BuiltWordsCanBeLaidOutAnew) {
+  std::vector<ObjectsOfAlphaNumeric> records{{nullptr, "m{a4}e"}};
+  pooled->instantiateObjects(records);
+  Object& word = *records[0].objRef;
+  EXPECT_EQ(Read(word), "mãe");
+  EXPECT_EQ(word.Child(1).Get<Image>()->sprite,
+            pooled->getAccentuated("{a4}")->Get<Image>()->sprite);
+  EXPECT_FALSE(pooled->getLetter("{a4}") || pooled->getNumber("m"));
+
+  AlphaNumeric_GM::writeWord(word, 2);
+  EXPECT_FLOAT_EQ(word.Child(2).position.x, 2);
+  EXPECT_FLOAT_EQ(AlphaNumeric_GM::pivotCentralize_letter(word).Child(0).position.x, -0.25f);
+}
+
 }  // namespace
 }  // namespace tarovin

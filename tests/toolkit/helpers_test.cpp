@@ -134,5 +134,21 @@ TEST_F(Helpers, TimeLimitsRunOnWhileGameTimeStandsStill) {
   EXPECT_FALSE(unarmed.getAcabou());
 }
 
+TEST_F(Helpers, DivisibilityLettersAndPairedLists) {
+  using namespace VerificaPar;
+  static_assert(!verificaPar(-3) && verificaDivisivelTres(-9) && verificaDivisivelQuatro(-8) &&
+                !verificaDivisivelSeis(9) && verificaDivisivelSete(0));
+  EXPECT_TRUE(Velko::Math::isDividersBy(6, 6));
+  EXPECT_FALSE(Velko::Math::isDividersBy(6, 1) || Velko::Math::isDividersBy(6, 0));
+
+  std::map<std::string, int> drawn;
+  for (int i = 0; i < 500; ++i) ++drawn[Velko_GM::getRandomLetter()];
+  EXPECT_EQ(drawn.size(), 24u);
+
+  std::map<int, int> squares;
+  EXPECT_TRUE(Velko_GM::createDictionary(squares, {2, 3}, {4}).empty());
+  EXPECT_EQ(Velko_GM::createDictionary(squares, {2, 3}, {4, 9}).at(3), 9);
+}
+
 }  // namespace
 }  // namespace tarovin

@@ -1,6 +1,7 @@
 #include "toolkit/menu_pieces.h"
 
 #include "core/director.h"
+#include "core/language.h"
 #include "scenes/kit/controls.h"
 #include "support/scene_test.h"
 
@@ -55,6 +56,14 @@ TEST_F(MenuPiecesTest, PanelClosesEachTimeItIsShownAndLeavesTheGameAlone) {
     EXPECT_FALSE(panel->IsActive());
     EXPECT_TRUE(Director().IsPaused());
   }
+}
+
+TEST_F(MenuPiecesTest, ThePlaceholderIsFilledBeforeItIsSeen) {
+  InterfaceContentHolder::Instance().Setup(R"({"SearchSlugPlaceholder": "Find your school"})");
+  Show([](SceneBuilder& scene) {
+    scene.Add("Help").Add<HelpButtonFillContent>().content = scene.Add("Hint").Add<Text>();
+  });
+  EXPECT_TRUE(app->Shows("Find your school"));
 }
 
 }  // namespace

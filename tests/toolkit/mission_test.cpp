@@ -97,6 +97,12 @@ TEST_F(MissionTools, IconsOnACanvasChangeThroughTheirAnimation) {
   EXPECT_EQ(icons.getCurrentImageMission()->sprite.name, "1");
   EXPECT_EQ(Find("icons_left")->FindChild("2")->position, (Vec2{100, 0}));
   EXPECT_EQ(Find("icons_right")->FindChild("2")->position, (Vec2{-100, 0}));
+
+  icons._animacao();
+  EXPECT_EQ(icons.getCurrentImageMission()->sprite.name, "0");
+  icons._updateLife(false);
+  app->Wait(0.1);
+  EXPECT_EQ(icons.getCurrentImageLife()->sprite.name, "1");
 }
 
 TEST_F(MissionTools, ACountDownEndsASecondAfterZero) {
@@ -135,6 +141,10 @@ TEST_F(MissionTools, PicturesAreSortedByTheirNames) {
   sorter.instantiateSpritesForJson({{"a_d_0"}, {"b_m_0"}, {"c_m_0"}, {"e_r_0-1"}});
   EXPECT_EQ(sorter.spritesForJson.at(0).listOfMissions.at(1)->respostas.at(0).name, "e_r_0-1");
   EXPECT_THROW(sorter.instantiateSpritesForJson({{"f_r_0-2"}}), Fault);
+
+  Show([](SceneBuilder&) {}, "Inicio1_T07");
+  EXPECT_FALSE(sorter.hasSprInResources());
+  EXPECT_TRUE(sorter.spritesForJson.empty());
 }
 
 TEST_F(MissionTools, AContainerTakesTheIconOfItsClassAndName) {
@@ -177,6 +187,55 @@ TEST_F(MissionTools, LevelRecordsAreReadThroughTheirViews) {
   Velko::Collections::FeedBack::FeedBackBasic feedback;
   feedback.SetTime(level.GetMaxTime() + 4);
   EXPECT_EQ(feedback.GetTime(), 4);
+}
+
+TEST_F(MissionTools, ABoardIsRetaggedRenamedAndClearedAway) {
+  Start();
+  flow->initQuestion();
+  EXPECT_EQ(flow->getQuestionImage()->sprite.name, "star");
+  EXPECT_EQ(flow->getQuestionText()->Owner().size, (Vec2{1000, 50}));
+  flow->objectBackgroundMission = {"Glow", [](Object& glow) { glow.Add<Image>(); }};
+  flow->initButtonBackground();
+  EXPECT_EQ(Find("Slot")->FindChild("clicked")->Get<Image>()->color.a, 0);
+
+  auto answers = flow->buildGameObject_newRefObjMission({"Tile", [](Object&) {}});
+  std::swap(answers[0], answers[1]);
+  flow->swapAnswers(answers);
+  EXPECT_TRUE(answers[0]->Get<Velko_AddMeInObject>()->myResponse.GetCorreto());
+  EXPECT_EQ(flow->buildAddMeInObject().at(1)->myResponse.resposta, "m{a4}o");
+
+  NewObject("Renamer").Add<RenameButtons>().btns = answers;
+  app->Step();
+  EXPECT_EQ(Find("bola"), answers[0]);
+
+  flow->Launch(flow->clearGameObjects(answers));
+  app->Step();
+  EXPECT_TRUE(answers.empty() && !Find("bola"));
+  EXPECT_EQ(flow->buildGameObject(answers, {"Other", [](Object&) {}}).at(1)->name, "Other(Clone)");
+}
+
+TEST_F(MissionTools, ACopiedIconKeepsItsValuesAndLooksItsPicturesUpAgain) {
+  using namespace Velko::Collections::Icon;
+  using namespace Velko::Search;
+  Start();
+  auto values = OffLineActivityTest::ReturnTestActivity().Icons[0];
+  values.silhouette = values.sprite;
+  values.isVertical = true;
+
+  const IconSequence blank(SearchSpriteInResources::Instance(), values);
+  EXPECT_FALSE(blank.GetSilhouetteSprite());
+  const IconSequence copy(blank);
+  const IIconSequenceAccess& view = copy.GetIconSequence();
+  EXPECT_EQ(view.GetSilhouetteSprite().name, "star");
+  EXPECT_EQ(std::tuple(view.GetAmount(), view.GetY(), view.GetOffSet(), view.GetIsVertical()),
+            std::tuple(5, Decimal("2.5"), Decimal(1), true));
+
+  const IconBasic basic(SearchSpriteInAssetBundle::Instance(), values);
+  EXPECT_FALSE(IconBasic(basic).GetIconBasic().GetSprite()) << "this copy keeps the finder";
+  for (const Ref<Object>& found : {SearchGameObjectInResources::Instance().GetSearch("Slot"),
+                                   SearchGameObjectInAssetBundle::Instance().GetSearch("Slot")}) {
+    EXPECT_TRUE(found && found != Find("Slot"));
+  }
 }
 
 }  // namespace

@@ -92,12 +92,14 @@ TEST_F(ScenePieces, Showcase) {
   icons._updateLife(false);
   FindFirst<IUnitColorShaders>()->SetColor(theme::kInk);
   FindFirst<IUnitColorShaders>()->SetColorUnit(true);
+  Find<ChangeColorGradient>("Sky")->GradientBottomColor(theme::AreaPalette(3).soft);
   const APIViewportRect inset(*Find("Window"), "", 0);
   app->Step();
   ExpectTidyScreen("toolkit");
 
   const Rect view = inset.camDes->ScreenRect();
   EXPECT_LT((view.Centre() - Driver::ScreenPointOf(*Find("Window"))).Length(), 2);
+  EXPECT_EQ(Find<Box>("Sky")->fillBottom, theme::AreaPalette(3).soft);
   EXPECT_EQ(Find<Text>("Wrapped")->text, "as linhas vêm\napenas da largura");
 
   const auto& curved = *Find<CurvedText>("Curved");
