@@ -1,5 +1,6 @@
 #include "session/content_bundle.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "core/configuration.h"
@@ -31,6 +32,11 @@ void WriteCache(const std::string& address, const std::string& bytes) {
   if (!Platform().files.Write(ContentBundle::kCacheFile, Stamp(address, bytes) + bytes)) {
     LogWarning("The content bundle cannot be cached.");
   }
+}
+
+bool HasLanguage(const std::string& asset) {
+  const std::string code = Split(asset, '_').front();
+  return code == LanguageCode::kPortuguese || code == LanguageCode::kEnglish;
 }
 
 }  // namespace
@@ -65,14 +71,17 @@ TextAsset ContentBundle::Localized(const std::string& suffix) const {
 
 std::optional<ContentBundle> ContentBundle::Parse(const std::string& bytes) {
   const auto document = nlohmann::json::parse(bytes, nullptr, /*allow_exceptions=*/false);
-  if (!document.is_object() || document.empty()) return std::nullopt;
+  if (!document.is_object()) return std::nullopt;
 
   ContentBundle bundle;
   for (const auto& asset : document.items()) {
     if (!asset.value().is_string()) return std::nullopt;
     bundle.assets_.emplace(asset.key(), asset.value().get<std::string>());
   }
-  return bundle;
+  // Anything else, such as a gateway's complaint, would stay in the cache until the next version.
+  const bool hasContent = std::any_of(bundle.assets_.begin(), bundle.assets_.end(),
+                                      [](const auto& asset) { return HasLanguage(asset.first); });
+  return hasContent ? std::optional(std::move(bundle)) : std::nullopt;
 }
 
 }  // namespace tarovin

@@ -11,6 +11,13 @@
 #include "session/token.h"
 
 namespace tarovin {
+namespace {
+
+void DropActivity() {
+  if (const auto activity = Find(kActivityRoot)) activity->Destroy();
+}
+
+}  // namespace
 
 void FailedRequestHandler::OnCreate() { KeepFirst(*this); }
 
@@ -37,8 +44,7 @@ Routine FailedRequestHandler::CallLogin(Ref<Object> button) {
   co_await Until([] { return !Clock().frozen; });
 
   ForgetCredentials();
-  if (const auto map = MapDataHolder::Instance()) map->Reset();
-  if (const auto activity = Find(kActivityRoot)) activity->Destroy();
+  DropActivity();
 
   // This is the only way out, so it overrules an open popup and a transition that is under way.
   Clock().scale = 1;
@@ -48,6 +54,11 @@ Routine FailedRequestHandler::CallLogin(Ref<Object> button) {
 
   popup->SetActive(false);
   returningToLogin_ = false;
+
+  // Until now the old screen ran, and so may one that was on its way: they read the choices.
+  co_await NextFrame();
+  DropActivity();
+  if (const auto map = MapDataHolder::Instance()) map->Reset();
 }
 
 void ShowFailedRequest() {

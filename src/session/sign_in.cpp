@@ -7,7 +7,10 @@
 namespace tarovin {
 
 void HoldUser(const DTOUserPermissions& permissions, const std::vector<int>& languages) {
-  Require<PermissionsDataHolder>("DataHolder")->Permissions = permissions;
+  // The teacher's page does without a record of rights, and a failed request leads here from there.
+  Object& dataHolder = MapDataHolder::Instance()->Owner();
+  const auto held = dataHolder.Get<PermissionsDataHolder>();
+  (held ? *held : dataHolder.Add<PermissionsDataHolder>()).Permissions = permissions;
   Require<LanguagesDataHolder>("DataHolder")->Languages = languages;
 }
 

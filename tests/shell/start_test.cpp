@@ -60,6 +60,16 @@ TEST_F(StartTest, AFailureOffersARetryOfWhichTwoQuickPressesMakeOne) {
   }
 }
 
+TEST_F(StartTest, AGatewaysComplaintIsNotKeptAsTheContent) {
+  Launch();
+  Override(".vendle", 200, R"({"Message": "Try again later"})");
+  WaitForButton("RetryButton");
+  app->platform.intercept = nullptr;
+  app->Tap("RetryButton");
+  app->Until("Login");
+  EXPECT_FALSE(app->Shows("####"));
+}
+
 TEST_F(StartTest, ALostConnectionAtAnyMomentOnlyDelaysTheLogin) {
   for (const double moment : {0.0, 0.3, 3.3, 3.55, 3.58, 3.6, 3.62, 3.9}) {
     SCOPED_TRACE(moment);
@@ -185,11 +195,18 @@ TEST_F(WebEntryTest, LeavingTheTeachersActivityPostsItsResultAndOpensItAfresh) {
   ASSERT_EQ(server.Results().size(), 1u);
   EXPECT_EQ(server.Results()[0].username, "carla");
 
-  Override("/log/", 500);
-  leave();
-  app->Wait(10);
-  app->Tap("ReturnToLoginButton");
-  app->Until("Login");
+  // However late the popup is answered, the screens on the way to the activity take no harm.
+  for (const double late : {0.0, 0.7, 10.0}) {
+    Launch("ptbr", {.pageAddress = "https://school.test/teacher"}, Entry::TeacherPage);
+    HandOver(server.HandOverFor(1));
+    Override("/log/", 500);
+    leave();
+    app->Wait(late);
+    app->Tap("ReturnToLoginButton");
+    LogIn("carla");
+    app->Until("PostLoginSelection");
+    EXPECT_FALSE(Find(kActivityRoot));
+  }
 }
 
 }  // namespace
