@@ -135,6 +135,16 @@ TEST_F(ActivityRoad, AnActivityThatTheAppLacksEndsInTheSameMessage) {
   BackToList();
 }
 
+TEST_F(ActivityRoad, AFaultOnAnyOtherScreenEndsInTheWayBackToTheLogin) {
+  Enter("ana");
+  Scenes().Register("AreaSelection", [](SceneBuilder&) { throw Fault("half built"); });
+  app->Tap("ExploreButton");
+  app->Wait(4);
+  ExpectError("half built");
+  app->Tap("ReturnToLoginButton");
+  app->Until("Login");
+}
+
 using StartPanel = SceneTest;
 
 TEST_F(StartPanel, ItsButtonStartsPlayAndTakesItAway) {

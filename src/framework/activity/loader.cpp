@@ -5,6 +5,7 @@
 #include "core/scene_names.h"
 #include "core/scenes_transitioner.h"
 #include "framework/activity/mission.h"
+#include "session/failed_request.h"
 
 namespace tarovin {
 
@@ -37,7 +38,7 @@ void HandleFault() {
   if (const auto mask = Find<ScenesTransitioner>("MaskCanvas")) mask->haveToUnload = false;
 
   const std::string& scene = Scenes().Active();
-  if (!scene.starts_with("Inicio1_") && !scene.starts_with("Cena1_")) return;
+  if (!scene.starts_with("Inicio1_") && !scene.starts_with("Cena1_")) return ShowFailedRequest();
 
   // Not through a transition: nothing of the broken board may run for another half second.
   if (const Ref<Object> root = FindWithTag(kActivityRoot)) root->Destroy();

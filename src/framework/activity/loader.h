@@ -27,6 +27,7 @@ class Velko_ControleJogo : public Component {
 inline constexpr const char* kActivityFaultScene = "InicioFalhou";
 
 /// The app's fault handler. A fault inside an activity ends it there and then, without a result.
+/// Any other screen may be left half done by one, so the user is offered the way back to the login.
 void HandleFault();
 
 }  // namespace tarovin
