@@ -115,6 +115,7 @@ Object& Spinner(Object& parent, const std::string& name, Vec2 at, float size, Co
 }
 
 std::vector<Vec2> Grid(int count, int columns, Vec2 cell, Vec2 gap) {
+  if (columns < 1) throw Fault("a grid cannot have {} columns", columns);
   const int rows = (count + columns - 1) / columns;
   std::vector<Vec2> centres;
   for (int i = 0; i < count; ++i) {

@@ -8,9 +8,10 @@
 namespace tarovin::Game::ChoosePair {
 
 int PairCount() {
+  constexpr int kMostPairs = 100;  // Far more than any board holds.
   const std::string question = CurrentMission().GetPergunta();
   const int pairs = TryParseInt(question).value_or(-1);
-  if (pairs < 0) throw Fault("\"{}\" is not a number of pairs", question);
+  if (pairs < 0 || pairs > kMostPairs) throw Fault("\"{}\" is not a number of pairs", question);
   return pairs;
 }
 

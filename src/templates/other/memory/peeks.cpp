@@ -11,6 +11,7 @@ namespace tarovin {
 namespace {
 
 constexpr int kRevealEndedEffect = 4;
+constexpr int kMostPeeks = 20;
 
 /// Turns the cards, counts from `first` to 0 and turns them back.
 Routine Peek(Ref<Object> cards, void (ITurnAnimations::*turn)(), int first) {
@@ -37,7 +38,9 @@ Routine MGStarter::StartCountdown() {
 }
 
 void MGShowCardsManager::ShowCards() {
-  for (int i = 0; i < CurrentMission().GetFlag(); ++i) {
+  const int peeks = CurrentMission().GetFlag();
+  if (peeks > kMostPeeks) throw Fault("no board has room for {} help buttons", peeks);
+  for (int i = 0; i < peeks; ++i) {
     Object& button = Instantiate(objectShowCard);
     const float drop = static_cast<float>(i) * button.Get<Renderer>()->WorldBounds().height;
     button.SetWorldPosition(refObjectCreate->WorldPosition() - Vec2{0, drop});
