@@ -20,7 +20,7 @@ Configuration AppTest::ConfigurationForServer() const {
 
 void AppTest::Launch(const std::string& language, platform::HeadlessOptions options, Entry entry) {
   Restart(std::move(options));
-  Settings().SetString("Language", language);
+  if (!language.empty()) Settings().SetString("Language", language);
   StartApp(ConfigurationForServer(), entry);
 }
 

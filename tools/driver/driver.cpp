@@ -34,6 +34,7 @@ void Driver::Step() {
   } else {
     engine.Step(frameSeconds);
   }
+  if (afterFrame) afterFrame();
 }
 
 void Driver::Wait(double seconds) {

@@ -66,6 +66,8 @@ class Driver {
   double frameSeconds = 1.0 / 60;
   /// Paints every frame, as a player does, rather than only for a screenshot.
   bool paints = false;
+  /// Called after every frame. By throwing, it breaks off whatever the driver was doing.
+  std::function<void()> afterFrame;
 };
 
 }  // namespace tarovin

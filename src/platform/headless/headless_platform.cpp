@@ -82,6 +82,28 @@ struct ScriptedPage : Page {
   std::vector<PageCall> calls;
 };
 
+/// Hands its reply to the platform's `meddle` before the app gets it.
+struct MeddledExchange : HttpExchange {
+  MeddledExchange(HeadlessPlatform& records, HttpRequest request,
+                  std::unique_ptr<HttpExchange> exchange)
+      : records(records), request(std::move(request)), exchange(std::move(exchange)) {}
+
+  std::optional<HttpReply> Poll() override {
+    const double now = records.GetServices().clock.UtcSeconds();
+    if (!reply) {
+      reply = exchange->Poll();
+      if (reply && records.meddle) due = now + records.meddle(request, *reply);
+    }
+    return now < due ? std::nullopt : std::exchange(reply, std::nullopt);
+  }
+
+  HeadlessPlatform& records;
+  HttpRequest request;
+  std::unique_ptr<HttpExchange> exchange;
+  std::optional<HttpReply> reply;
+  double due = 0;
+};
+
 struct SwitchedHttp : CurlHttp {
   explicit SwitchedHttp(HeadlessPlatform& records) : records(records) {}
 
@@ -89,7 +111,8 @@ struct SwitchedHttp : CurlHttp {
     records.requests.push_back(request);
     if (!on) return Answer({.error = kNoNetwork});
     auto reply = records.intercept ? records.intercept(request) : std::nullopt;
-    return reply ? Answer(std::move(*reply)) : CurlHttp::Send(std::move(request));
+    auto exchange = reply ? Answer(std::move(*reply)) : CurlHttp::Send(request);
+    return std::make_unique<MeddledExchange>(records, std::move(request), std::move(exchange));
   }
 
   // The switch alone decides, so that a run does not depend on the machine's own network.

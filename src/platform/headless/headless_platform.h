@@ -49,6 +49,9 @@ class HeadlessPlatform {
 
   /// When it is set and gives a reply, that is the reply and the request never leaves.
   std::function<std::optional<HttpReply>(const HttpRequest&)> intercept;
+  /// When it is set it sees every reply first and may change it. It gives the seconds of app time
+  /// for which the reply is then held back.
+  std::function<double(const HttpRequest&, HttpReply&)> meddle;
 
   // Records of what the app did, which their reader may clear.
   std::vector<LogLine> log;
