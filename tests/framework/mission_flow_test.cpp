@@ -98,5 +98,18 @@ TEST_F(MissionFlow, AVoiceSwitchedOffBeforeTheHelpIsDueKeepsItSilent) {
   EXPECT_EQ(Find("Speaker")->opacity, 0) << "nothing offers to read the word aloud";
 }
 
+TEST_F(MissionFlow, TheQuestionIsReadAloudOnlyWhileTheGamePlays) {
+  DealWords({"Gato", "Miau"});
+  const Object& question = FindFirst<CallNameQuestionString>()->Owner();
+  app->Tap(question);
+  app->Wait(0.1);
+  EXPECT_EQ(app->platform.spoken.back().text, "gato");
+
+  Answer("Sol");
+  app->Tap(question);
+  app->Wait(0.1);
+  EXPECT_EQ(app->platform.spoken.back().text, "sol");
+}
+
 }  // namespace
 }  // namespace tarovin

@@ -47,6 +47,7 @@ TEST_F(Glyphs, WhatIsWritten) {
   };
   for (const auto& [word, expected] : cases) EXPECT_EQ(Read(word), expected);
   EXPECT_EQ(writer->getSprite("x").name, "?");
+  EXPECT_EQ(pooled->getSprite("B").name, "b");
 }
 
 TEST_F(Glyphs, WordsAreCentredAndLinesStartAtTheOrigin) {

@@ -33,6 +33,7 @@ TEST_F(Helpers, Texts) {
       {debugArray(primesNumbers(-5, 7)), "2, 3, 5, 7;"},
       {debugArray(primesNumbers(2, 2)), "2;"},
       {debugArray(multipleNumbers(-6, 13, {2, 3})), "-6, 0, 6, 12;"},
+      {debugArray(multipleNumbers(1, 9, 4)), "4, 8;"},
       {debugArray(*factorization(12)), "2, 2, 3;"},
       {debugArray(*factorization(2147483647)), "2147483647;"},
       {dividersMathToString(6), "D(6) = { 1, 2, 3, 6 }"},
@@ -116,6 +117,10 @@ TEST_F(Helpers, BoardsAndGridsNeedNotBeSquare) {
   Velko_GM::buildMatriz(2, 3, tile, 0.5f).SetParent(cells[4]);
   cells[0]->Add("A branch that is searched first");
   EXPECT_EQ(Velko_GM::findChildObject(board, "12")->position, (Vec2{5, -1.5f}));
+
+  Velko_GM::ObjectGrid copies;
+  Velko_GM::buildMatriz(2, 3, tile, copies);
+  EXPECT_EQ(copies.at(1).at(2)->name, "1-2");
 }
 
 TEST_F(Helpers, TimeLimitsRunOnWhileGameTimeStandsStill) {

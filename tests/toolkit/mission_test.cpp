@@ -108,7 +108,9 @@ TEST_F(MissionTools, IconsOnACanvasChangeThroughTheirAnimation) {
 TEST_F(MissionTools, ACountDownEndsASecondAfterZero) {
   Start();
   int ends = 0;
-  auto& watch = NewObject("Watch").Add<Velko_Chronometer>();
+  EXPECT_TRUE(!Velko_Chronometer::Instance() && Logged("Instance NUll"));
+  NewObject("Watch").Add<Velko_Chronometer>();
+  auto& watch = *Velko_Chronometer::Instance();
   watch.chronometerEnd.Add(watch, [&] { ++ends; });
   watch.init(chronometer::SUBTRACT);
   EXPECT_EQ(std::pair(watch.minutes, watch.seconds), std::pair(1, 1));

@@ -1,6 +1,7 @@
 #include "toolkit/helpers/scene_pieces.h"
 
 #include "engine/controls.h"
+#include "engine/display.h"
 #include "support/scene_test.h"
 #include "toolkit/fixtures.h"
 #include "toolkit/glyphs/alpha_numeric.h"
@@ -92,6 +93,7 @@ TEST_F(ScenePieces, Showcase) {
   icons._updateLife(false);
   FindFirst<IUnitColorShaders>()->SetColor(theme::kInk);
   FindFirst<IUnitColorShaders>()->SetColorUnit(true);
+  Find<ChangeColorGradient>("Sky")->GradientTopColor(theme::AreaPalette(8).soft);
   Find<ChangeColorGradient>("Sky")->GradientBottomColor(theme::AreaPalette(3).soft);
   const APIViewportRect inset(*Find("Window"), "", 0);
   app->Step();
@@ -99,6 +101,7 @@ TEST_F(ScenePieces, Showcase) {
 
   const Rect view = inset.camDes->ScreenRect();
   EXPECT_LT((view.Centre() - Driver::ScreenPointOf(*Find("Window"))).Length(), 2);
+  EXPECT_EQ(Find<Box>("Sky")->fill, theme::AreaPalette(8).soft);
   EXPECT_EQ(Find<Box>("Sky")->fillBottom, theme::AreaPalette(3).soft);
   EXPECT_EQ(Find<Text>("Wrapped")->text, "as linhas vêm\napenas da largura");
 
@@ -215,6 +218,39 @@ TEST_F(ScenePieces, TheKeyPWritesAScreenshotNamedAfterTheScene) {
     EXPECT_THAT(DecodeSprite(file, Platform().files.Read(file).value_or("")).pixels,
                 IsAt(640, 360));
   }
+}
+
+TEST_F(ScenePieces, CurvedLettersAreDrawnBesideTheirCircleWhereFlatOnesWouldNotReach) {
+  // The camera sees only the circle's right side, far below the line of the flat text.
+  const auto photograph = [this](const std::string& shown) {
+    Show([&](SceneBuilder& scene) {
+      AddText<CurvedText>(scene.Add("Curved"), shown, 60, theme::kAccent).radius = 2;
+      Camera::Main()->Owner().position = Vec2{200, -200} / kReferencePixelsPerUnit;
+      Camera::Main()->orthographicSize = 0.5f;
+    });
+    return CaptureScreen(1);
+  };
+  Restart({.size = {160, 90}});
+  const std::string blank = photograph("");
+  EXPECT_TRUE(photograph("oo") == blank);
+  EXPECT_TRUE(photograph(std::string(26, 'o')) != blank);
+}
+
+TEST_F(ScenePieces, AViewportUsesTheBuiltInReferencesWhereThereAreAny) {
+  RegisterPrefab("newCamRef", [](Object& object) { object.Add<Camera>().orthographicSize = 1; });
+  RegisterPrefab("newObjRef", [](Object& object) { object.Add<Image>(LoadSprite("Ui/star")); });
+  APIViewportRect fit(-0.01f);
+  fit.setSizeObjInCam();
+  EXPECT_NEAR(fit.objRef->Get<Image>()->WorldBounds().height, 10, 0.1);
+
+  Object& window = NewObject("Window");
+  window.size = {4, 5};
+  window.layer = "Inset";
+  window.Add<Box>();
+  Camera& camera = APIViewportRect::setCam_New();
+  fit.setSizeCamInObj(camera, window);
+  EXPECT_THAT(camera.viewport.Size(), IsAt(0.225, 0.5));
+  EXPECT_TRUE(camera.Shows("Inset") && !camera.Shows("Default"));
 }
 
 }  // namespace
