@@ -21,6 +21,8 @@ void BuildActivity(SceneBuilder& scene, const ActivityEntry& activity) {
 }
 
 void RegisterFamilies() {
+  RegisterFoodChainTemplates();
+  RegisterLogicTemplates();
   RegisterOptionTemplates();
   RegisterHopscotchTemplates();
   RegisterWritingTemplates();

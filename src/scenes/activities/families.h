@@ -18,6 +18,8 @@ void BuildActivity(SceneBuilder& scene, const ActivityEntry& activity);
 void RegisterFamilies();
 
 void RegisterBingoTemplates();
+void RegisterFoodChainTemplates();
+void RegisterLogicTemplates();
 void RegisterOptionTemplates();
 void RegisterHopscotchTemplates();
 void RegisterWritingTemplates();

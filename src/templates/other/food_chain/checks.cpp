@@ -4,6 +4,7 @@
 
 #include "core/director.h"
 #include "core/event_list.h"
+#include "engine/fault.h"
 #include "engine/strings.h"
 #include "templates/other/logic/holders.h"
 
