@@ -108,6 +108,31 @@ TEST_F(Option, ContentThatWouldLeaveADeadBoardIsReported) {
   EXPECT_TRUE(Logged(" Vetor do Objeto: 4"));
 }
 
+TEST_F(Option, ShowingEveryAnswerNeedsAFullTableWithTheRightOneOnIt) {
+  const std::vector<std::string> four(kAnimals.begin(), kAnimals.begin() + 4);
+  const std::vector<std::string> colours{"1,0,0/a", "2,0,0/b", "3,0,0/c", "4,0,0/d"};
+  const char* missing = "\"bear\" is not among the answers";
+  const struct {
+    const char* variant;
+    Missao mission;
+    const char* error;
+  } cases[] = {
+      {"word-to-picture", Mission("bear", "", {"a/bear=bear", "b=cat", "c=cow", "d=dog"}), missing},
+      {"delivery", Mission("bear", "fish", four), missing},
+      {"picture-to-text", Mission("bear", "bear", four), missing},
+      {"color-to-picture", Mission("bear/1,2,3", "", four), missing},
+      {"color-to-name", Mission("5,0,0/bear", "", colours), missing},
+      {"name-to-color", Mission("1,0,0/a", "", colours), "4 answers do not fit a table of 5"},
+      {"word-to-picture", Mission("cat", "", {"cat=cat"}), "1 answers do not fit a table of 4"},
+      {"picture-or-none", Mission("a", "sun", {"a", "b=cat"}), "2 answers do not fit a table of 4"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.variant);
+    Open(row.variant, {row.mission});
+    ExpectError(row.error);
+  }
+}
+
 TEST_F(Option, AnAnswerIsJudgedByItsNameAndSpokenAsItsWords) {
   const Missao mission = Mission("cat", "", {"cat/a kitten=cat", "cow=cow", "dog=dog", "x=frog"});
   Open("word-to-picture", {mission, mission});

@@ -7,7 +7,9 @@
 #include "engine/text.h"
 #include "templates/choice/option/checkers.h"
 #include "templates/choice/option/compound_text.h"
+#include "templates/choice/option/selectors.h"
 #include "templates/choice/pools.h"
+#include "templates/table_length.h"
 
 namespace tarovin::Game::ChooseOptions {
 namespace {
@@ -64,16 +66,28 @@ void Filler::OnStart() {
   FillContent();
 }
 
-void FillStringWithSprite::FillContent() {
-  const Missao& mission = CurrentMission();
-  question_->Get<IString>()->SetString(mission.GetPergunta());
-  Require<ISetSpriteWithStringList>("Answers")->SetSpriteWithString(
-      Shuffled(mission.IllustratedAnswers()));
+void AllAnswersFiller::FillContent() {
+  const int shown = Show(CurrentMission());
+  const auto options = Find("Answers")->GetAll<SpeakingOption>();
+  RequireFitsTable(shown, Count(options));
+
+  const std::string expected = question_->Get<IString>()->GetString();
+  const auto isRight = [&](const auto& option) { return option->Answer() == expected; };
+  if (std::none_of(options.begin(), options.end(), isRight)) {
+    throw Fault("\"{}\" is not among the answers", expected);
+  }
 }
 
-void FillSpriteMission::FillContent() {
-  question_->Get<ISprite>()->SetSprite(CurrentMission().GetPerguntaSpr());
-  FillStringWithSprite::FillContent();
+int FillStringWithSprite::Show(const Missao& mission) {
+  const auto options = Shuffled(mission.IllustratedAnswers());
+  question_->Get<IString>()->SetString(mission.GetPergunta());
+  Require<ISetSpriteWithStringList>("Answers")->SetSpriteWithString(options);
+  return Count(options);
+}
+
+int FillSpriteMission::Show(const Missao& mission) {
+  question_->Get<ISprite>()->SetSprite(mission.GetPerguntaSpr());
+  return FillStringWithSprite::Show(mission);
 }
 
 void FillColorMission::FillContent() {
@@ -81,28 +95,30 @@ void FillColorMission::FillContent() {
   Director().StartGame();
 }
 
-void FillSpriteWithString::FillContent() {
-  const Missao& mission = CurrentMission();
+int FillSpriteWithString::Show(const Missao& mission) {
+  const auto options = Shuffled(mission.AnswerTexts());
   question_->Get<ISprite>()->SetSprite(mission.GetPerguntaSpr());
   question_->Get<IString>()->SetString(mission.GetPergunta());
-  Require<IStringList>("Answers")->SetStringList(Shuffled(mission.AnswerTexts()));
+  Require<IStringList>("Answers")->SetStringList(options);
+  return Count(options);
 }
 
-void FillColorWithString::FillContent() {
-  const Missao& mission = CurrentMission();
+int FillColorWithString::Show(const Missao& mission) {
   const auto asked = ColorWithString::Parse(mission.GetPergunta());
+  const auto options = Shuffled(SecondParts(mission.AnswerTexts()));
   question_->Get<IColor>()->SetColor(asked.GetColor());
   question_->Get<IString>()->SetString(asked.GetString());
-  Require<ISetStringList>("Answers")->SetStringList(Shuffled(SecondParts(mission.AnswerTexts())));
+  Require<ISetStringList>("Answers")->SetStringList(options);
+  return Count(options);
 }
 
-void FillStringWithColor::FillContent() {
-  const Missao& mission = CurrentMission();
+int FillStringWithColor::Show(const Missao& mission) {
   question_->Get<IString>()->SetString(CompoundText::OfTwo(mission.GetPergunta()).second);
   std::vector<ColorWithString> options;
   for (const auto& answer : mission.AnswerTexts())
     options.push_back(ColorWithString::Parse(answer));
   Require<ISetColorWithStringList>("Answers")->SetColorWithStringList(shuffleList(options));
+  return Count(options);
 }
 
 void FillSprite::FillContent() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/roles/template_roles.h"
-#include "engine/object.h"
+#include "framework/content/level_model.h"
 
 namespace tarovin::Game::ChooseOptions {
 
@@ -15,18 +15,27 @@ class Filler : public Component, public IFillContent {
   Ref<Object> question_;
 };
 
-// These show every answer of the mission, shuffled.
-
-/// The question text, and each answer as a picture with its text.
-class FillStringWithSprite : public Filler {
+/// Shows every answer of the mission, shuffled. It is a `Fault` when they do not fill the table, or
+/// when none of them is the text that "Question" expects.
+class AllAnswersFiller : public Filler {
  public:
   void FillContent() override;
+
+ protected:
+  /// Writes the question and the options, and tells how many options that was.
+  virtual int Show(const Missao& mission) = 0;
+};
+
+/// The question text, and each answer as a picture with its text.
+class FillStringWithSprite : public AllAnswersFiller {
+ protected:
+  int Show(const Missao& mission) override;
 };
 
 /// The same with the question picture.
 class FillSpriteMission : public FillStringWithSprite {
- public:
-  void FillContent() override;
+ protected:
+  int Show(const Missao& mission) override;
 };
 
 /// The same without it, and then it starts play.
@@ -36,21 +45,21 @@ class FillColorMission : public FillStringWithSprite {
 };
 
 /// The question picture and text, and the answers' texts.
-class FillSpriteWithString : public Filler {
- public:
-  void FillContent() override;
+class FillSpriteWithString : public AllAnswersFiller {
+ protected:
+  int Show(const Missao& mission) override;
 };
 
 /// From texts of the form "colour/name": the question's colour and name, and the answers' names.
-class FillColorWithString : public Filler {
- public:
-  void FillContent() override;
+class FillColorWithString : public AllAnswersFiller {
+ protected:
+  int Show(const Missao& mission) override;
 };
 
 /// From texts of the same form: the question's name, and the answers' colours and names.
-class FillStringWithColor : public Filler {
- public:
-  void FillContent() override;
+class FillStringWithColor : public AllAnswersFiller {
+ protected:
+  int Show(const Missao& mission) override;
 };
 
 // These deal from a pool, as many options as the table has slots. A right one is always among them.

@@ -31,7 +31,7 @@ void SpeakingOption::EventMouseDown() {
 }
 
 void SelectSprite::Choose(ICollector& collector) {
-  collector.SetString(m_SpriteRender->Owner().name);
+  collector.SetString(Answer());
   collector.SetSprite(m_SpriteRender->sprite);
 }
 

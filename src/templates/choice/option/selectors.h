@@ -15,6 +15,8 @@ namespace tarovin::Game::ChooseOptions {
 class SpeakingOption : public Component, public IEventMouseDown {
  public:
   void EventMouseDown() override;
+  /// The text that it stands for, which need not be what it says.
+  virtual std::string Answer() const { return Spoken(); }
 
  protected:
   virtual std::string Spoken() const = 0;
@@ -39,8 +41,10 @@ class SelectSprite : public SpeakingSelector {
  public:
   Ref<Image> m_SpriteRender;
 
+  std::string Answer() const override { return m_SpriteRender->Owner().name; }
+
  protected:
-  std::string Spoken() const override { return m_SpriteRender->Owner().name; }
+  std::string Spoken() const override { return Answer(); }
   void Choose(Interface::ICollector& collector) override;
 };
 
@@ -60,7 +64,7 @@ class SelectString : public SpeakingSelector {
 
  protected:
   std::string Spoken() const override { return m_Render->text; }
-  void Choose(Interface::ICollector& collector) override { collector.SetString(m_Render->text); }
+  void Choose(Interface::ICollector& collector) override { collector.SetString(Answer()); }
 };
 
 /// Chooses the name of its picture's object, and says what that object's `NameContainer` holds.
@@ -68,9 +72,11 @@ class SelectStringWithSprite : public SpeakingSelector {
  public:
   Ref<Object> m_Render;
 
+  std::string Answer() const override { return m_Render->name; }
+
  protected:
   std::string Spoken() const override;
-  void Choose(Interface::ICollector& collector) override { collector.SetString(m_Render->name); }
+  void Choose(Interface::ICollector& collector) override { collector.SetString(Answer()); }
 };
 
 /// Chooses its colour with a click, and leaves the check to a confirm button.
