@@ -49,7 +49,8 @@ const SolverFor kLogic("logic", [](const Play& play) {
       Pick(play, item);
       for (int i = 0; i < Count(cells); ++i) {
         // The mistake is a column of each item.
-        if ((right ? square[i] : i % side) == item && !PictureOf(cells[i])) play.app.Tap(cells[i].get());
+        if ((right ? square[i] : i % side) == item && !PictureOf(cells[i]))
+          play.app.Tap(cells[i].get());
       }
     }
     play.app.Tap("ConfirmButton");

@@ -57,7 +57,7 @@ Object& AddLevelSign(const kit::Tile& box, int level, const kit::Palette& palett
 void AddArrow(const kit::Tile& box, float gap) {
   Object& arrow = box.object.Add("Arrow", {(box.object.size.x + gap) / 2, 0});
   kit::Picture(arrow, "Props/FoodChain/arrow", {0, -66}, {144, 96});
-  kit::Localized(arrow, "FoodChainArrow", {0, 52}, {gap - 6, 140}, {.size = 40}).lineSpacing = 0.9f;
+  kit::Localized(arrow, "FoodChainArrow", {0, 52}, {140, 140}, {.size = 40}).lineSpacing = 0.9f;
 }
 
 void AddChain(const TrayBoard& board, int links) {

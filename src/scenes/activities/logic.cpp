@@ -119,7 +119,10 @@ void AddExample(const TrayBoard& board, const std::vector<std::string>& rows, bo
       cell.Add<Box>(palette.soft, 18);
       const char* icon = sign == 's' ? "star" : sign == 'h' ? "heart" : "note";
       kit::Icon(cell, icon, {}, size * 0.8f,
-                theme::AreaPalette(sign == 's' ? 5 : sign == 'h' ? 4 : 2).main);
+                theme::AreaPalette(sign == 's'   ? 5
+                                   : sign == 'h' ? 4
+                                                 : 2)
+                    .main);
     }
   }
   Object& verdict = card.Add("Verdict", {58, -58}, {96, 96});
@@ -144,7 +147,7 @@ void Register(const std::string& variant, const Rule& rule) {
 }  // namespace
 
 void RegisterLogicTemplates() {
-  Register("neighbours", {.reach = 1, .rightExample = {"sh", "n"}, .wrongExample = {"ss", "s"}});
+  Register("neighbours", {.reach = 1, .rightExample = {"sh", "h"}, .wrongExample = {"ss", "s"}});
   Register("lines",
            {.reach = 3, .rightExample = {"shn", "n", "h"}, .wrongExample = {"shs", "n", "s"}});
 }
