@@ -23,6 +23,23 @@ void OfferOnlyGzip(const Request& request) {
   offer->second = offer->second.find("gzip") == std::string::npos ? "identity" : "gzip";
 }
 
+/// httplib compresses only texts, and the player's code is by far the largest file of the site.
+void CompressCodeAndFonts(const Request& request, Response& response) {
+  const bool wanted = request.path.ends_with(".wasm") || request.path.ends_with(".ttf");
+  if (!wanted || !request.ranges.empty() || request.get_header_value("Accept-Encoding") != "gzip") {
+    return;
+  }
+  std::string packed;
+  const auto append = [&](const char* data, std::size_t size) {
+    packed.append(data, size);
+    return true;
+  };
+  httplib::detail::gzip_compressor gzip;
+  if (!gzip.compress(response.body.data(), response.body.size(), /*last=*/true, append)) return;
+  response.body = std::move(packed);
+  response.set_header("Content-Encoding", "gzip");
+}
+
 }  // namespace
 
 void AddBundleRoutes(httplib::Server& http, const std::string& bundlePath) {
@@ -45,6 +62,7 @@ void AddSiteRoutes(httplib::Server& http, const std::string& site,
     throw std::runtime_error("no such folder: " + site);
   }
   http.set_file_extension_and_mimetype_mapping("mp3", "audio/mpeg");
+  http.set_file_request_handler(CompressCodeAndFonts);
 
   // Before routing, so that the configuration wins over a file of that name in the site. It is read
   // on each request because it holds the port, which may be known only once the server listens.

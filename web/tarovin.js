@@ -38,7 +38,7 @@ async function playAgainAndAgain(root, options) {
     try {
       // Imported only now, so that the indicator shows while the player arrives.
       player = await import('./platform/player.js');
-      await player.play(stage, { ...options, onFirstFrame: () => curtain.hide() });
+      await player.play(stage, { ...options, onShown: () => curtain.hide() });
     } catch (error) {
       console.error(error);
       message = 'failed';

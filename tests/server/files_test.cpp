@@ -61,9 +61,12 @@ TEST_F(ServerFiles, TheSiteIsServedAndNothingBesideIt) {
   EXPECT_EQ(Send("GET", "/config.json").body, "{}");
   EXPECT_EQ(Send("GET", "/../player.json").status, 404);
   EXPECT_EQ(Send("GET", "/%2e%2e/player.json").status, 404);
-  const auto packed =
-      httplib::Client(server_->Origin()).Get("/", {{"Accept-Encoding", "gzip, br"}});
-  EXPECT_EQ(packed->get_header_value("Content-Encoding"), "gzip");
+  for (const std::string name : {"index.html", "player.wasm"}) {
+    const auto packed =
+        httplib::Client(server_->Origin()).Get("/" + name, {{"Accept-Encoding", "gzip, br"}});
+    EXPECT_EQ(packed->get_header_value("Content-Encoding"), "gzip");
+    EXPECT_EQ(packed->body, name);
+  }
 }
 
 TEST_F(ServerFiles, ATakenPortOrAMissingFileStopsTheStart) {

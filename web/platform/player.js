@@ -15,14 +15,17 @@ import { Video } from './video.js';
 
 const SERVER_ADDRESSES = ['api', 'blob', 'hubTenants'];
 
-/** One run of the app in `stage`, from fetching it until it quits. Rejects if it fails. */
-export async function play(stage, { entry, config, page, onFirstFrame }) {
+/**
+ * One run of the app in `stage`, from fetching it until it quits. Rejects if it fails. `onShown` is
+ * called once the stage holds something to look at: the intro, or a screen with all its pictures.
+ */
+export async function play(stage, { entry, config, page, onShown }) {
   const lifetime = new AbortController();
   const canvas = Object.assign(document.createElement('canvas'), { tabIndex: 0 });
   stage.append(canvas);
   try {
     const services = createServices(canvas, page, lifetime.signal);
-    const { loop, painter, files } = services;
+    const { loop, painter, pictures, video, files } = services;
     const [app, configuration] = await Promise.all([
       createApp({ bridge: new Bridge(services) }),
       loadConfiguration(config),
@@ -35,10 +38,15 @@ export async function play(stage, { entry, config, page, onFirstFrame }) {
     app.callMain();
     if (!app.frame) throw new Error('The app did not start.');
     canvas.focus({ preventScroll: true });
-    requestAnimationFrame(onFirstFrame);
+    let shown = false;
     await loop.run((seconds) => {
       painter.fit();
-      return app.frame(seconds);
+      const sleep = app.frame(seconds);
+      if (!shown && (video.isPlaying() || !pictures.isFetching())) {
+        shown = true;
+        onShown();
+      }
+      return sleep;
     });
   } finally {
     lifetime.abort();

@@ -1,0 +1,144 @@
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { setTimeout as pause } from 'node:timers/promises';
+
+import { chromium } from 'playwright-core';
+
+import { readJson } from './demo_server.js';
+import { watchPainter } from './watcher.js';
+
+export const PHONE = {
+  viewport: { width: 844, height: 390 },
+  deviceScaleFactor: 2,
+  hasTouch: true,
+  isMobile: true,
+};
+export const LAPTOP = { viewport: { width: 1280, height: 720 } };
+
+/** The interface's texts, in the language in which the app starts. */
+export const TEXTS = readJson('content/text/ptbr/interface.json');
+
+const PATIENCE_MS = 60_000;
+const FRAMES_TO_REST = 6;
+const FLAGS = [
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+];
+
+function findChromium() {
+  const folders = process.env.PATH.split(path.delimiter);
+  const found = folders.map((folder) => path.join(folder, 'chromium')).find(fs.existsSync);
+  return found ?? assert.fail('There is no chromium on the PATH.');
+}
+
+/** A fresh browser on `device`, which is closed when `test` ends. */
+export async function openBrowser(test, device) {
+  const browser = await chromium.launch({ executablePath: findChromium(), args: FLAGS });
+  test.after(() => browser.close());
+  const page = await browser.newPage({ ...device, locale: 'pt-BR' });
+  page.setDefaultTimeout(PATIENCE_MS);
+  await page.addInitScript(watchPainter);
+  return new Player(page, Boolean(device.hasTouch));
+}
+
+/**
+ * The web player as its user meets it. A thing on the screen is named by its text or by its
+ * picture's path, and is reached through the browser's own touch, mouse and keyboard input.
+ */
+class Player {
+  /** The app's log lines. */
+  log = [];
+  #errors = [];
+  #touch;
+
+  constructor(page, touch) {
+    this.page = page;
+    this.#touch = touch;
+    page.on('pageerror', (error) => this.#errors.push(error.stack));
+    page.on('console', (message) => {
+      (message.type() === 'error' ? this.#errors : this.log).push(message.text());
+    });
+  }
+
+  /** The things on the screen with their centres in the page, as `{name, x, y}`. */
+  look() {
+    return this.page.evaluate(() => {
+      const canvas = document.querySelector('canvas');
+      if (!canvas) return [];
+      const box = canvas.getBoundingClientRect();
+      const scale = box.width / canvas.width;
+      return watched.marks
+        .filter(({ shape }) => shape.text || shape.path)
+        .map(({ shape, bounds }) => ({
+          name: shape.text ?? shape.path,
+          x: box.x + (bounds.x + bounds.width / 2) * scale,
+          y: box.y + (bounds.y + bounds.height / 2) * scale,
+        }));
+    });
+  }
+
+  /** A text may be wrapped, and is then found by its first line. */
+  async find(name) {
+    const things = await this.look();
+    const isFirstLine = (thing, index) =>
+      name.startsWith(`${thing.name} ${things[index + 1]?.name}`);
+    return things.find((thing) => thing.name === name) ?? things.find(isFirstLine);
+  }
+
+  /** Polls `condition` until it gives something, and gives that. */
+  async until(what, condition) {
+    for (const end = Date.now() + PATIENCE_MS; Date.now() < end; await pause(50)) {
+      assert.deepEqual(this.#errors, []);
+      const result = await condition();
+      if (result) return result;
+    }
+    const names = (await this.look()).map(({ name }) => name);
+    assert.fail(`Waited in vain for ${what}.\nScreen: ${names}\nLog: ${this.log.join('\n')}`);
+  }
+
+  /** Waits until `name` is on a screen that is at rest. */
+  see(name) {
+    return this.until(`"${name}"`, async () => (await this.#isAtRest()) && this.find(name));
+  }
+
+  async press({ x, y }) {
+    await (this.#touch ? this.page.touchscreen.tap(x, y) : this.page.mouse.click(x, y));
+  }
+
+  async tap(name) {
+    await this.press(await this.see(name));
+  }
+
+  /** Drags a finger between two points of the page. */
+  async swipe(from, to) {
+    const session = await this.page.context().newCDPSession(this.page);
+    const send = (type, ...touchPoints) =>
+      session.send('Input.dispatchTouchEvent', { type, touchPoints });
+    await send('touchStart', from);
+    for (const part of [0.2, 0.4, 0.6, 0.8, 1]) {
+      const along = (axis) => from[axis] + (to[axis] - from[axis]) * part;
+      await send('touchMove', { x: along('x'), y: along('y') });
+    }
+    await send('touchEnd');
+  }
+
+  /** No console error so far, and no picture has popped in since the page was loaded. */
+  async assertClean() {
+    assert.deepEqual(this.#errors, []);
+    assert.deepEqual(await this.page.evaluate(() => watched.latePictures), []);
+  }
+
+  /** Counted in the browser's frames, so that a busy machine is not taken for a still screen. */
+  #isAtRest() {
+    return this.page.evaluate(async (frames) => {
+      const before = watched.paintings;
+      while (frames-- > 0) await new Promise(requestAnimationFrame);
+      return watched.paintings === before;
+    }, FRAMES_TO_REST);
+  }
+}

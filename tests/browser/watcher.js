@@ -1,0 +1,48 @@
+/**
+ * Runs in the page before its own scripts. It listens in on the painter and keeps in
+ * `window.watched` what the canvas shows, and which pictures were wanted in plain view before they
+ * had arrived.
+ */
+export async function watchPainter() {
+  if (!location.protocol.startsWith('http')) return;
+  const watched = { marks: [], paintings: 0, latePictures: [], soundsHeard: 0 };
+  window.watched = watched;
+
+  const { start } = AudioBufferSourceNode.prototype;
+  AudioBufferSourceNode.prototype.start = function (...values) {
+    if (this.context.state === 'running') watched.soundsHeard++;
+    return start.apply(this, values);
+  };
+
+  const overlap = (a, b) =>
+    a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  const contains = (outer, inner) =>
+    outer.x <= Math.max(inner.x, 0) &&
+    outer.y <= Math.max(inner.y, 0) &&
+    outer.x + outer.width >= inner.x + inner.width &&
+    outer.y + outer.height >= inner.y + inner.height;
+  const hides = ({ shape, opacity, bounds }, mark) =>
+    shape.kind === 'box' && opacity * shape.top.alpha > 0.95 && contains(bounds, mark.bounds);
+  const isCovered = () => document.querySelector('video, .tarovin-curtain:not([hidden])');
+
+  const [{ Painter }, { unpackJob }] = await Promise.all([
+    import('/platform/painter.js'),
+    import('/platform/marks.js'),
+  ]);
+  const { paint } = Painter.prototype;
+  Painter.prototype.paint = function (numbers, texts) {
+    // A job holds every mark that touches its damage.
+    const { damage, marks } = unpackJob(numbers, texts);
+    const untouched = watched.marks.filter((old) => !damage.some((at) => overlap(at, old.bounds)));
+    const inView = marks.filter(
+      (mark, index) => mark.opacity > 0 && !marks.slice(index + 1).some((top) => hides(top, mark)),
+    );
+    watched.marks = [...untouched, ...inView];
+    watched.paintings++;
+    for (const { shape } of inView) {
+      const late = shape.kind === 'picture' && !this.pictures.get(shape.path) && !isCovered();
+      if (late && !watched.latePictures.includes(shape.path)) watched.latePictures.push(shape.path);
+    }
+    paint.call(this, numbers, texts);
+  };
+}
