@@ -20,6 +20,7 @@ export const LAPTOP = { viewport: { width: 1280, height: 720 } };
 export const TEXTS = readJson('content/text/ptbr/interface.json');
 
 const PATIENCE_MS = 60_000;
+const SLOW_PICTURE_MS = 700;
 const FRAMES_TO_REST = 6;
 const FLAGS = [
   '--disable-gpu',
@@ -51,17 +52,31 @@ export async function openBrowser(test, device) {
  * picture's path, and is reached through the browser's own touch, mouse and keyboard input.
  */
 class Player {
-  /** The app's log lines. */
+  /** The console's lines, errors aside. */
   log = [];
+  /** The path of every request so far. */
+  requests = [];
   #errors = [];
   #touch;
 
   constructor(page, touch) {
     this.page = page;
     this.#touch = touch;
+    page.on('request', (request) => {
+      const { protocol, pathname } = new URL(request.url());
+      if (protocol === 'http:') this.requests.push(pathname);
+    });
     page.on('pageerror', (error) => this.#errors.push(error.stack));
     page.on('console', (message) => {
       (message.type() === 'error' ? this.#errors : this.log).push(message.text());
+    });
+  }
+
+  /** Makes every picture take longer than a change of screen would without waiting for it. */
+  slowDownPictures() {
+    return this.page.route('**/assets/pictures/**', async (route) => {
+      await pause(SLOW_PICTURE_MS);
+      await route.continue();
     });
   }
 
@@ -90,6 +105,11 @@ class Player {
     return things.find((thing) => thing.name === name) ?? things.find(isFirstLine);
   }
 
+  /** Whether a picture has been on the screen, however briefly, since this was last asked. */
+  hasShown(picture) {
+    return this.page.evaluate((path) => watched.shown.delete(path), picture);
+  }
+
   /** Polls `condition` until it gives something, and gives that. */
   async until(what, condition) {
     for (const end = Date.now() + PATIENCE_MS; Date.now() < end; await pause(50)) {
@@ -103,7 +123,9 @@ class Player {
 
   /** Waits until `name` is on a screen that is at rest. */
   see(name) {
-    return this.until(`"${name}"`, async () => (await this.#isAtRest()) && this.find(name));
+    const isThereToStay = async () =>
+      (await this.find(name)) && (await this.isAtRest()) && this.find(name);
+    return this.until(`"${name}"`, isThereToStay);
   }
 
   async press({ x, y }) {
@@ -130,11 +152,11 @@ class Player {
   /** No console error so far, and no picture has popped in since the page was loaded. */
   async assertClean() {
     assert.deepEqual(this.#errors, []);
-    assert.deepEqual(await this.page.evaluate(() => watched.latePictures), []);
+    assert.deepEqual(await this.page.evaluate(() => [...watched.late]), []);
   }
 
   /** Counted in the browser's frames, so that a busy machine is not taken for a still screen. */
-  #isAtRest() {
+  isAtRest() {
     return this.page.evaluate(async (frames) => {
       const before = watched.paintings;
       while (frames-- > 0) await new Promise(requestAnimationFrame);

@@ -1,11 +1,11 @@
 /**
  * Runs in the page before its own scripts. It listens in on the painter and keeps in
- * `window.watched` what the canvas shows, and which pictures were wanted in plain view before they
- * had arrived.
+ * `window.watched` the marks on the canvas, the pictures that have been shown, and those of them
+ * that were due in plain view before they had arrived. It also counts the sounds that were heard.
  */
 export async function watchPainter() {
   if (!location.protocol.startsWith('http')) return;
-  const watched = { marks: [], paintings: 0, latePictures: [], soundsHeard: 0 };
+  const watched = { marks: [], paintings: 0, shown: new Set(), late: new Set(), soundsHeard: 0 };
   window.watched = watched;
 
   const { start } = AudioBufferSourceNode.prototype;
@@ -39,9 +39,9 @@ export async function watchPainter() {
     );
     watched.marks = [...untouched, ...inView];
     watched.paintings++;
-    for (const { shape } of inView) {
-      const late = shape.kind === 'picture' && !this.pictures.get(shape.path) && !isCovered();
-      if (late && !watched.latePictures.includes(shape.path)) watched.latePictures.push(shape.path);
+    for (const { shape } of inView.filter((mark) => mark.shape.path && !isCovered())) {
+      watched.shown.add(shape.path);
+      if (!this.pictures.get(shape.path)) watched.late.add(shape.path);
     }
     paint.call(this, numbers, texts);
   };

@@ -14,21 +14,23 @@ const RIGHT_PICTURES = new Map(
   ]),
 );
 
+const CHEER = 'Mascots/Dorina/happy';
+
 /** Answers every question rightly, and waits for the end screen's buttons. */
 export async function playToTheEnd(player) {
-  const hits = () => player.log.filter((line) => line === 'Acertou').length;
-  let answered = null;
+  let word = null;
   for (let left = ACTIVITY.necessaryHits; left > 0; left--) {
-    await player.see(DOCUMENT.texts.prompt);
-    answered = await player.until('a new word', async () => {
+    word = await player.until('a new word', async () => {
       const names = (await player.look()).map(({ name }) => name);
-      return names.find((name) => RIGHT_PICTURES.has(name) && name !== answered);
+      return names.find((name) => RIGHT_PICTURES.has(name) && name !== word);
     });
-    // Answers are deaf while the question is being read out.
-    const before = hits();
-    await player.until('a hit', async () => {
-      if (hits() === before) await player.tap(RIGHT_PICTURES.get(answered));
-      return hits() > before;
+    const answer = await player.see(RIGHT_PICTURES.get(word));
+    await player.hasShown(CHEER);
+    // A board takes no presses in its first moments, and nothing shows when they are over.
+    await player.until('a cheer', async () => {
+      await player.press(answer);
+      await player.isAtRest();
+      return player.hasShown(CHEER);
     });
   }
   await player.see(TEXTS.MoreActivities);

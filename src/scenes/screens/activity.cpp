@@ -3,6 +3,7 @@
 #include "core/localized_text.h"
 #include "core/scene_names.h"
 #include "framework/activity/attributes.h"
+#include "framework/activity/end_screen.h"
 #include "framework/activity/loader.h"
 #include "framework/activity/mission.h"
 #include "scenes/activities/families.h"
@@ -40,6 +41,14 @@ void AddActivityRoot(SceneBuilder& scene, const ActivityEntry& activity) {
   root.Add<Velko_ControleJogo>();
 }
 
+/// An end screen opens without the mask. Building it once, unseen, fetches its pictures now.
+void FetchEndScreenPictures(SceneBuilder& scene, const std::string& host) {
+  Object& rehearsal = scene.AddToWorld("Rehearsal");
+  rehearsal.SetActive(false);
+  Instantiate(LoadPrefab(EndScreenPath(host)), rehearsal);
+  rehearsal.Destroy();
+}
+
 /// The mascot announces the activity while its content loads.
 void BuildLoader(SceneBuilder& scene) {
   const ActivityEntry& activity = ActivityOf(scene);
@@ -56,6 +65,8 @@ void BuildLoader(SceneBuilder& scene) {
   kit::Mascot(scene.Stage(), activity.area, kit::Pose::Happy, {-420, -130}, 560);
 
   AddActivityRoot(scene, activity);
+  FetchEndScreenPictures(scene, MascotOf(activity.area));
+  FetchEndScreenPictures(scene, kGuidesHost);
 }
 
 void BuildFaultScreen(SceneBuilder& scene) {
