@@ -97,7 +97,7 @@ TEST_F(LoginTest, MaintenanceStopsALoginAtTheUpdateScreen) {
 
 TEST_F(LoginTest, AUserWithOneLanguageGetsItUnlessItsTextsCannotBeFetched) {
   Enter("sam", "ptbr");
-  EXPECT_TRUE(app->Shows("What shall we do today?"));
+  EXPECT_TRUE(app->Shows("What should we do today?"));
 
   Launch("ptbr");
   app->Until("Login");

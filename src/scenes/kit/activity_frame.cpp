@@ -74,9 +74,9 @@ void AddPraise(SceneBuilder& scene) {
 
 /// What the mascot says to a verdict, in a speech bubble: its shape tells as much as its colour.
 Object& AddSign(Object& parent, const std::string& icon, const Palette& palette) {
-  Object& sign = Picture(parent, "Shapes/bubble", kMascotPlace + Vec2{0, 270}, {236, 236}).Owner();
+  Object& sign = Picture(parent, "Ui/verdict", kMascotPlace + Vec2{-4, 270}, {204, 204}).Owner();
   sign.scale = {};
-  Icon(sign, icon, {0, 20}, 120, palette.deep);
+  Icon(sign, icon, {0, 18}, 112, palette.deep);
   return sign;
 }
 

@@ -1,11 +1,36 @@
 #include "scenes/kit/controls.h"
 
+#include <algorithm>
+
 #include "core/carry_sounds.h"
 #include "engine/animator.h"
 #include "engine/audio_source.h"
 #include "engine/camera.h"
 
 namespace tarovin::kit {
+namespace {
+
+constexpr float kIconRoom = 84;
+
+/// Keeps a button's icon just before its words, whatever the language makes of them.
+class LeadingIcon : public Component {
+ public:
+  Ref<Text> label;
+
+ protected:
+  void OnLateUpdate() override {
+    if (label->text == measured_) return;
+    measured_ = label->text;
+    const Object& words = label->Owner();
+    const float width = std::min(label->WidthOf(measured_), words.size.x);
+    Owner().position.x = words.position.x - (width + kIconRoom + 16) / 2;
+  }
+
+ private:
+  std::string measured_;
+};
+
+}  // namespace
 
 Box& KeyFace(Object& object, const Palette& palette, float radius) {
   Box& face = object.Add<Box>(Lerp(palette.deep, palette.main, 0.2f), radius);
@@ -38,13 +63,13 @@ Button& TextButton(Object& parent, const std::string& name, const std::string& k
   Object& button = parent.Add(name, at, size);
   KeyFace(button, palette, size.y / 2);
 
-  const float iconRoom = icon.empty() ? 0 : 84;
+  const float iconRoom = icon.empty() ? 0 : kIconRoom;
   const Vec2 place{iconRoom / 2, 0};
   const Vec2 room = size - Vec2{72 + iconRoom, 20};
   const TextStyle style{.size = 54, .color = kWhite};
-  key.empty() ? Label(button, "Text", place, room, style)
-              : Localized(button, key, place, room, style);
-  if (!icon.empty()) Icon(button, icon, {-size.x / 2 + 76, 0}, 68);
+  Text& label = key.empty() ? Label(button, "Text", place, room, style)
+                            : Localized(button, key, place, room, style);
+  if (!icon.empty()) Icon(button, icon, {}, 68).Owner().Add<LeadingIcon>().label = label;
 
   AddClick(button);
   return button.Add<Button>();

@@ -16,15 +16,28 @@ enum Layer { kOpening, kStars, kBar, kPiece, kMenu };
 
 constexpr float kColumn = 250;  // the middle of what stands beside the host
 
-/// Three empty stars, and the animation that pops in those that are lit.
-Animation AddStars(Object& panel, GameFinalizer& finalizer) {
-  finalizer.stars = panel.Add("Stars", {kColumn, 90});
+/// Three stars, and the animation that pops in those that are lit. A run that earned none is
+/// cheered with a party in their place.
+Animation AddStars(Object& prize, GameFinalizer& finalizer) {
+  const Ref<Object> stars = prize.Add("Stars");
+  const Ref<Object> party = prize.Add("Party");
+  kit::Picture(*party, "Items/balloon-bunch", {-250, 10}, {250, 250}).Owner().rotation = 10;
+  kit::Picture(*party, "Items/party-popper", {10, 10}, {290, 290});
+  kit::Picture(*party, "Items/balloon-bunch", {260, 10}, {250, 250}).Owner().rotation = -10;
+  finalizer.stars = stars;
+
+  prize.opacity = 0;
   Animation pops;
+  pops.Call([stars, party] {
+    const bool earned = stars->Child(0).Child(0).IsActiveSelf();
+    stars->SetActive(earned);
+    party->SetActive(!earned);
+  });
+  pops.Fade(prize, 1, 0.2f).Then();
   for (const float side : {-1.0f, 0.0f, 1.0f}) {
     const Vec2 size = Vec2{250, 250} * (side == 0 ? 1 : 0.84f);
     Object& slot =
-        kit::Picture(*finalizer.stars, "Ui/star-empty", {side * 240, side == 0 ? 24.0f : -10}, size)
-            .Owner();
+        kit::Picture(*stars, "Ui/star-empty", {side * 240, side == 0 ? 24.0f : -10}, size).Owner();
     slot.rotation = -12 * side;
     Object& lit = kit::Picture(slot, "Ui/star", {}, size).Owner();
     lit.SetActive(false);
@@ -34,8 +47,8 @@ Animation AddStars(Object& panel, GameFinalizer& finalizer) {
   return pops;
 }
 
-/// The bar stays out of sight until there are points to show.
-void AddPuzzleBar(Object& panel, GameFinalizer& finalizer, Animator& animator,
+/// The bar stays out of sight until there are points to show; then `prize` makes room for it.
+void AddPuzzleBar(Object& panel, Object& prize, GameFinalizer& finalizer, Animator& animator,
                   const theme::Palette& palette) {
   Box& filling =
       kit::ProgressBar(panel, "PuzzleBar", {kColumn - 40, -140}, {600, 64}, palette.main);
@@ -46,7 +59,10 @@ void AddPuzzleBar(Object& panel, GameFinalizer& finalizer, Animator& animator,
 
   Object& piece = kit::Picture(bar, "Ui/puzzle-piece", {330, 6}, {140, 140}).Owner();
   const Ref<Particles> burst = kit::Burst(bar, piece.position);
-  animator.On("initiatePuzzleBar", Animation().Fade(bar, 1, 0.3f), kBar);
+  animator.On(
+      "initiatePuzzleBar",
+      Animation().Move(prize, {kColumn, 84}, 0.3f).Scale(prize, 0.95f, 0.3f).Fade(bar, 1, 0.3f),
+      kBar);
   animator.On("wonPiece",
               Animation()
                   .Call([burst] { burst->Play(); })
@@ -96,8 +112,10 @@ void BuildEndScreen(Object& root, const std::string& backdrop, const std::string
   Object& title = kit::Ribbon(panel, "Title", {0, panel.size.y / 2}, {860, 150}, palette);
   kit::Localized(title, "WellDone", {}, {760, 120}, {.size = 88, .color = kWhite});
 
-  const Animation pops = AddStars(panel, finalizer);
-  AddPuzzleBar(panel, finalizer, animator, palette);
+  Object& prize = panel.Add("Prize", {kColumn, -16});
+  prize.scale = {1.1f, 1.1f};
+  const Animation pops = AddStars(prize, finalizer);
+  AddPuzzleBar(panel, prize, finalizer, animator, palette);
   Object& exits = AddExits(panel, finalizer);
 
   Particles& confetti = kit::Burst(root, {0, -200});
