@@ -12,9 +12,9 @@ struct Refusal {
 
 inline constexpr Refusal kMalformedRequest{400, "Pedido inválido.", "The request is not valid."};
 inline constexpr Refusal kWrongLogin{400, "Usuário ou senha incorretos.",
-                                     "Wrong user name or password."};
+                                     "Wrong username or password."};
 inline constexpr Refusal kWrongHubLogin{400, "Escola, usuário ou senha incorretos.",
-                                        "Wrong school, user name or password."};
+                                        "Wrong school, username or password."};
 inline constexpr Refusal kUnknownClass{400, "Turma não encontrada.", "No such class."};
 inline constexpr Refusal kUnknownActivity{400, "Atividade não encontrada.", "No such activity."};
 inline constexpr Refusal kImpossibleLayout{400, "As peças não podem ficar assim.",

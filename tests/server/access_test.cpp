@@ -40,15 +40,15 @@ TEST_F(ServerAccess, BadLoginsAreRefusedInTheAskedLanguage) {
   const struct {
     std::string call, body, message;
   } cases[] = {
-      {"login/?culture=en", R"({"Username":"ana","Password":"x"})", "Wrong user name or password."},
+      {"login/?culture=en", R"({"Username":"ana","Password":"x"})", "Wrong username or password."},
       {"login/?culture=ptbr", R"({"Username":"ana","Password":null})",
        "Usuário ou senha incorretos."},
       {"login/?culture=en", json{{"Username", "' OR ''='"}, {"Password", password}}.dump(),
-       "Wrong user name or password."},
+       "Wrong username or password."},
       {"login/?culture=en", R"({"Username":7})", "The request is not valid."},
       {"login/?culture=ptbr", "", "Pedido inválido."},
-      {"loginhub/?culture=en", hub("sabia"), "Wrong school, user name or password."},
-      {"loginhub/?culture=en", hub(""), "Wrong school, user name or password."},
+      {"loginhub/?culture=en", hub("sabia"), "Wrong school, username or password."},
+      {"loginhub/?culture=en", hub(""), "Wrong school, username or password."},
   };
   for (const auto& [call, body, message] : cases) {
     const Reply reply = Send("POST", "/v1/authentication/" + call, "", body);

@@ -82,6 +82,16 @@ TEST_F(GuidesTest, ColoursAndIconsFollowFromTheGuideAndDoNotRepeat) {
   EXPECT_EQ(iconOf(8), list->icons[3 * 7 % 8]);
 }
 
+TEST_F(GuidesTest, ANameTooLongForItsCardIsCutShort) {
+  Begin();
+  List({Guide(1, "Revisão do segundo bimestre: leitura, escrita e números até cem", "nn"),
+        Guide(2, std::string(3000, 'W'), "nn")});
+  app->Step();
+  EXPECT_TRUE(app->Shows("REVISÃO DO SEGUNDO"));
+  EXPECT_TRUE(app->Shows("WW…"));
+  ExpectTidyScreen("guides-long-names");
+}
+
 TEST_F(GuidesTest, TheBarHasASectionForEachActivity) {
   Begin();
   List({Guide(1, "A", "nynn"), Guide(2, "B", "y"), Guide(3, "C", "")});

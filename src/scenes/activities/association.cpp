@@ -32,7 +32,7 @@ void AddSentence(Object& rows, const std::string& sentence, const Sprite& pictur
   Object& row = rows.Add("Row");
   row.SetActive(false);
   Text& before = AddWords(row, halves[0]);
-  Object& blank = kit::WordTile(row, "Blank", {}, kBlankSize, palette, 52);
+  Object& blank = kit::WordTile(row, "Blank", {}, kBlankSize, palette, 48);
   Text& after = AddWords(row, halves[1]);
   blank.Add<QuestionSelectionManager>();
   kit::MedalWhenLocked(blank, kBlankSize / 2 - Vec2{8, 8}, 52);
@@ -69,7 +69,7 @@ void BuildFillTheBlank(SceneBuilder& scene, const ActivityEntry& activity) {
   constexpr float kGap = 16;
   const Vec2 card{(kSheetSize.x + kGap) / static_cast<float>(words) - kGap, theme::kSmallestAnswer};
   for (const Vec2 at : kit::Grid(words, words, card, {kGap, 0})) {
-    Object& word = kit::WordTile(bank, "Word", at, card, frame.palette, 52);
+    Object& word = kit::WordTile(bank, "Word", at, card, frame.palette, 48);
     word.Add<AnswerSelectionManager>().perguntas = questions.Get();
   }
 

@@ -100,7 +100,7 @@ void Sum(const OptionLayout& layout) {
   total.Owner().name = "QuestionText";
 
   AskFromPool(layout, group);
-  layout.PictureTable({{0, -208}, {316, 308}}, OptionCaption::Corner);
+  layout.PictureTable({{0, -208}, {308, 308}, 4, 4, {48, 0}}, OptionCaption::Corner);
   layout.Rules<FillSpriteTextIndividual, CheckContentSpriteText>().questionText = total;
 }
 
@@ -151,7 +151,8 @@ void Feelings(const OptionLayout& layout) {
 // Colours.
 
 void NameToColor(const OptionLayout& layout) {
-  layout.question.Add<BoardStringRender>().m_render = layout.WordSign(236);
+  // A sign with a color of its own would contradict its word.
+  layout.question.Add<BoardStringRender>().m_render = layout.WordSign(236, Look::Light);
   auto& table = layout.answers.Add<TableStringWithColor>();
   for (const auto& tile : layout.Tiles({{0, -144}, {260, 420}, 5, 5, {24, 0}})) {
     Image& painted = kit::Picture(tile.object, "Shapes/balloon", {}, {320, 320});

@@ -53,11 +53,11 @@ Image& OptionLayout::PictureOnStand(const std::string& fallback) const {
   return picture;
 }
 
-Text& OptionLayout::WordSign(float y) const {
+Text& OptionLayout::WordSign(float y, kit::Tile::Look look) const {
   const Sprite companion = activity.options.Picture();
   if (companion) kit::Picture(question, companion.path, {500, y}, {300, 300});
   const auto sign = kit::MakeTile(question, "Sign", {companion ? -130.0f : 0, y}, {900, 240},
-                                  frame.palette, kit::Tile::Look::Sign);
+                                  frame.palette, look);
   Text& word = sign.AddText(150);
   kit::ReadAloud(sign.object, word, frame.palette);
   return word;

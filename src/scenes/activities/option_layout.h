@@ -46,7 +46,7 @@ class OptionLayout {
   /// The question's picture on a stand, with its name under it if the option "caption" is set.
   Image& PictureOnStand(const std::string& fallback) const;
   /// A word on a sign, read aloud when pressed, beside the option "picture" if there is one.
-  Text& WordSign(float y) const;
+  Text& WordSign(float y, kit::Tile::Look look = kit::Tile::Look::Sign) const;
 
   std::vector<kit::Tile> Tiles(const OptionGrid& grid) const;
   /// Tiles with a table and selectors, ready to be filled.

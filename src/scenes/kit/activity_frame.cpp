@@ -165,7 +165,11 @@ Object& ConfirmFace(SceneBuilder& scene) {
 void ReadAloud(Object& object, Text& text, const Palette& palette) {
   object.Add<Collider>();
   object.Add<CallNameQuestionString>().content = text;
-  Object& badge = object.Add("Speaker", object.LocalRect().Max() - Vec2{18, 18}, {76, 76});
+  // A low object, such as the prompt, has no corner to speak of: the badge goes inside its end.
+  const bool low = object.size.y <= theme::kTitleSize.y && object.size.x > 2 * object.size.y;
+  const Vec2 inset = low ? Vec2{object.size.y, object.size.y} / 2 : Vec2{18, 18};
+  if (low) text.Owner().size.x -= object.size.y;
+  Object& badge = object.Add("Speaker", object.LocalRect().Max() - inset, {76, 76});
   KeyFace(badge, palette, 38);
   Icon(badge, "speaker", {}, 44);
   badge.Add<ShownWhile>().condition = VoiceIsOn;

@@ -73,7 +73,7 @@ void AddConnectionWatcher(SceneBuilder& scene) {
   Messenger(panel, kTubiz, "wifi-off", kMessengerPlace);
   Explain(panel, {"Cadê a internet?", "No internet!"},
           {"A conexão caiu. Quando ela voltar, você continua de onde parou.",
-           "The connection was lost. When it is back, you can go on where you left off."});
+           "The connection was lost. When it's back, you can pick up where you left off."});
 
   auto& watcher = canvas.Add<InternetConnectionVerifier>();
   Object& buttons = panel.Add("RetryOrQuitWindow", kButtonsPlace);

@@ -6,6 +6,7 @@
 #include "shell/guides/guide_grid.h"
 #include "shell/guides/guide_list.h"
 #include "shell/scene_opener.h"
+#include "widgets/ellipsis.h"
 
 namespace tarovin {
 namespace {
@@ -54,7 +55,9 @@ Prefab GuideCard(const Palette& palette, const std::string& audience, const std:
             Object& window = card.Add("Window", {0, 138}, {356, 300});
             window.Add<Box>(kWhite, 30);
             kit::Picture(window, "", {0, 18}, {210, 210});
-            kit::Label(card, "Name", {0, -134}, {366, 180}, {.size = 46}).lineSpacing = 0.92f;
+            Text& name = kit::Label(card, "Name", {0, -134}, {356, 170}, {.size = 46});
+            name.lineSpacing = 0.92f;
+            name.Owner().Add<Ellipsis>();
             GuideProgress(card);
 
             Object& tag = kit::Ribbon(card, "Audience", {0, -6}, {300, 68}, palette);
@@ -117,8 +120,10 @@ void BuildGuideGrid(SceneBuilder& scene, const Branch& branch) {
   if (const auto guide = MapDataHolder::Instance()->CurrentGuide) {
     Object& title = kit::Ribbon(scene.Stage(), "Title", {0, theme::kBarY},
                                 {900, theme::kTitleSize.y}, branch.palette);
-    kit::Label(title, "GuideName", {}, title.size - Vec2{100, 20}, {.size = 64, .color = kWhite})
-        .text = guide->Name;
+    Text& name = kit::Label(title, "GuideName", {}, title.size - Vec2{100, 20},
+                            {.size = 64, .color = kWhite});
+    name.text = guide->Name;
+    name.Owner().Add<Ellipsis>();
   }
 
   auto& grid = view.content->Add<GuideActivitiesGridPopulator>();

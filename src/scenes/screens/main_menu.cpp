@@ -7,6 +7,7 @@
 #include "shell/main_menu/post_login_configurator.h"
 #include "shell/main_menu/teacher_classes.h"
 #include "shell/scene_opener.h"
+#include "widgets/ellipsis.h"
 
 namespace tarovin {
 namespace {
@@ -101,7 +102,9 @@ void BuildMainMenu(SceneBuilder& scene) {
 void BuildClassCard(Object& card) {
   card.name = "ClassCard";
   card.size = kClassSize;
-  kit::Label(card, "Text", {0, -172}, {330, 148}, {.size = 62, .color = kWhite});
+  kit::Label(card, "Text", {0, -172}, {330, 148}, {.size = 62, .color = kWhite})
+      .Owner()
+      .Add<Ellipsis>();
   const int area = At(kClassColours, card.SiblingIndex() % Count(kClassColours));
   kit::Picture(AddCardFace(card, theme::AreaPalette(area), 330), "Menu/class", {}, {310, 310});
   kit::AddClick(card);

@@ -47,14 +47,14 @@ class Lyrics : public Component {
     const float left = line.WidthOf(line.text.substr(0, start));
     const float right = line.WidthOf(line.text.substr(0, WordEnd(line.text, start)));
     const Vec2 at = line.Owner().position + Vec2{(left + right - line.WidthOf(line.text)) / 2, 0};
-    const Vec2 size{right - left + 20, line.ShownFontSize() * 1.35f};
+    const Vec2 size{right - left + 12, line.ShownFontSize() * 1.35f};
 
     if (latest_) {
       latest_->fill = Lerp(theme::kGo.soft, theme::kGo.main, 0.3f);
       latest_->borderWidth = 0;
     }
-    latest_ = Owner().Add("Pill", at, size).Add<Box>(theme::kAccent, 26);
-    latest_->borderWidth = 6;
+    latest_ = Owner().Add("Pill", at, size).Add<Box>(theme::kAccent, 18);
+    latest_->borderWidth = 4;
     latest_->border = theme::kInk;
   }
 

@@ -35,7 +35,7 @@ void CallSyllables(CallerScreen& screen) {
   screen.pool.Add<ElementsString>();
   Object& trains = screen.stage.Add("Trains", {128, 0});
   const auto places = kit::Grid(8, 4, kWagon, {0, 78});
-  for (const Vec2 at : places) kit::Picture(trains, "Props/wagon", at, kWagon).color.a = 0.2f;
+  for (const Vec2 at : places) kit::Picture(trains, "Props/wagon", at, kWagon).color.a = 0.45f;
 
   Object& board = trains.Add("Board");
   for (const Vec2 at : places) {
@@ -108,6 +108,11 @@ std::vector<kit::Tile> AddHopscotch(Object& parent, const kit::Palette& palette)
     for (const Vec2 at : kit::Grid(kSquaresSideBySide[i], 1, kSquare, {0, 24})) {
       squares.push_back(kit::MakeTile(parent, "Square", columns[i] + at, kSquare, palette,
                                       kit::Tile::Look::Dark));
+      // Every square is drawn in another chalk.
+      Box& face = squares.back().face;
+      face.border = At(theme::kAreas, Count(squares) % Count(theme::kAreas)).main;
+      face.borderWidth = 12;
+      face.lipHeight = 0;
     }
   }
   return squares;
