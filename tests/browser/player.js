@@ -21,7 +21,7 @@ export const TEXTS = readJson('content/text/ptbr/interface.json');
 
 const PATIENCE_MS = 60_000;
 const SLOW_PICTURE_MS = 700;
-const FRAMES_TO_REST = 6;
+const REST_MS = 300; // A screen takes presses at most 0.2 s after the mask has gone.
 const FLAGS = [
   '--disable-gpu',
   '--disable-quic',
@@ -155,12 +155,17 @@ class Player {
     assert.deepEqual(await this.page.evaluate(() => [...watched.late]), []);
   }
 
-  /** Counted in the browser's frames, so that a busy machine is not taken for a still screen. */
+  /** Counted frame by frame, so that a stalled machine is not taken for a still screen. */
   isAtRest() {
-    return this.page.evaluate(async (frames) => {
+    return this.page.evaluate(async (rest) => {
+      const nextFrame = () => new Promise(requestAnimationFrame);
       const before = watched.paintings;
-      while (frames-- > 0) await new Promise(requestAnimationFrame);
+      for (let last = await nextFrame(); rest > 0 && watched.paintings === before; ) {
+        const now = await nextFrame();
+        rest -= Math.min(now - last, 100);
+        last = now;
+      }
       return watched.paintings === before;
-    }, FRAMES_TO_REST);
+    }, REST_MS);
   }
 }
