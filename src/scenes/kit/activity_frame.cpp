@@ -19,7 +19,7 @@
 namespace tarovin::kit {
 namespace {
 
-constexpr Vec2 kMascotPlace{-824, -392};
+constexpr Vec2 kMascotPlace{-830, -398};
 
 Text& AddPrompt(SceneBuilder& scene, const ActivityEntry& activity, const Palette& palette) {
   Object& panel = Panel(scene.Stage(), "Prompt", {0, theme::kBarY}, theme::kTitleSize, palette);
@@ -74,7 +74,7 @@ void AddPraise(SceneBuilder& scene) {
 
 /// What the mascot says to a verdict, in a speech bubble: its shape tells as much as its colour.
 Object& AddSign(Object& parent, const std::string& icon, const Palette& palette) {
-  Object& sign = Picture(parent, "Ui/verdict", kMascotPlace + Vec2{-4, 270}, {204, 204}).Owner();
+  Object& sign = Picture(parent, "Ui/verdict", kMascotPlace + Vec2{0, 262}, {204, 204}).Owner();
   sign.scale = {};
   Icon(sign, icon, {0, 18}, 112, palette.deep);
   return sign;
@@ -108,7 +108,7 @@ Animation Verdict(Ref<Image> mascot, int area, Pose pose, Ref<Object> sign) {
 Object& AddFeedback(SceneBuilder& scene, int area) {
   Object& object = scene.Add("Feedback");
   object.depth = theme::kFeedbackDepth;
-  Image& mascot = Mascot(object, area, Pose::Idle, kMascotPlace, 276);
+  Image& mascot = Mascot(object, area, Pose::Idle, kMascotPlace, 260);
   Object& tick = AddSign(object, "check", theme::kGo);
   Object& again = AddSign(object, "retry", theme::AreaPalette(2));
   const Ref<Particles> burst = Burst(object, kBoard.Centre());

@@ -72,11 +72,12 @@ void CallSong(CallerScreen& screen) {
 
   auto& lyrics = object.Add<Lyrics>();
   const int lines = Count(Split(CurrentMission().GetPergunta(), ';'));
+  const float fontSize = screen.options.Float("textSize", 76);
   const Vec2 size{kSheet.x, kSheet.y / static_cast<float>(lines)};
   for (const Vec2 at : kit::Grid(lines, 1, size, {})) {
     Text& source = object.Add("Source").Add<Text>();
     source.Owner().SetActive(false);
-    Text& shown = kit::Label(object, "Line", at, size, {.size = 80, .font = Font::Reading});
+    Text& shown = kit::Label(object, "Line", at, size, {.size = fontSize, .font = Font::Reading});
     shown.Owner().depth = 1;
     shown.lineSpacing = 2;  // no room for a second line: a long one shrinks
     board.m_Text.emplace_back(source);
