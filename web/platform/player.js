@@ -42,7 +42,7 @@ export async function play(stage, { entry, config, page, onShown }) {
     await loop.run((seconds) => {
       painter.fit();
       const sleep = app.frame(seconds);
-      if (!shown && (video.isPlaying() || !pictures.isFetching())) {
+      if (!shown && (video.isShowing() || !pictures.isFetching())) {
         shown = true;
         onShown();
       }

@@ -50,4 +50,9 @@ export class Video {
   isPlaying() {
     return this.#video !== null;
   }
+
+  /** Playing, and past the point where the browser could refuse it or the network hold it up. */
+  isShowing() {
+    return this.#video?.currentTime > 0;
+  }
 }
