@@ -147,6 +147,9 @@ class Damaged : public AppTest {
     app->WaitFor("the board or a message", [&] { return IsOnBoard() || sawMessage_; });
     app->Wait(IsOnBoard() ? 1.6 : 0);
     if (IsOnBoard()) TrySolver(*app, 8);
+    Dice dice(cases_);
+    Hands hands(*app, dice);
+    for (int i = 0; i < 8 && IsOnBoard() && Find(kActivityRoot); ++i) hands.Act();
 
     for (int tries = 0; IsOnBoard() && Find(kActivityRoot); ++tries) {
       if (tries == 20) throw Fault("the board cannot be left");

@@ -116,29 +116,27 @@ void StepTowardsLogin(Driver& app, const std::string& user, const std::string& p
   app.Wait(kSecondsBetweenLooks);
 }
 
-bool TrySolver(Driver& app, double seconds) {
-  struct TimeIsUp {};
+std::string TrySolver(Driver& app, double seconds) {
   const std::string scene = Scenes().Active();
   const ActivityEntry& activity = *ActivityOfScene(scene);
   const double end = Clock().realNow + seconds;
   const auto usual = app.afterFrame;
   app.afterFrame = [&] {
     if (usual) usual();
-    if (Clock().realNow > end || Scenes().Active() != scene) throw TimeIsUp{};
+    if (Clock().realNow > end || Scenes().Active() != scene) throw Fault("was interrupted");
   };
 
   testing::TestPartResultArray complaints;
   const testing::ScopedFakeTestPartResultReporter listener(&complaints);
-  bool solved = false;
+  std::string outcome = "got to the end";
   try {
     SolverFor::Template(activity.templateName)({app, activity, [](const std::string&) {}});
-    solved = true;
-  } catch (const TimeIsUp&) {
-  } catch (const std::exception&) {
+  } catch (const std::exception& fault) {
+    outcome = fault.what();
   }
   app.afterFrame = usual;
   if (Pointer().held) app.Point(platform::PointerEvent::Phase::Up, Pointer().screen);
-  return solved;
+  return outcome;
 }
 
 bool IsOnBoard() { return Scenes().Active().starts_with("Cena1_"); }

@@ -17,9 +17,9 @@ void FindWayOn(Driver& app);
 /// Takes the next step from the scene "Login" towards `user` being logged in.
 void StepTowardsLogin(Driver& app, const std::string& user, const std::string& password);
 
-/// Lets the open activity's solver play for `seconds` at most, and tells whether it got to the end.
+/// Lets the open activity's solver play for `seconds` at most, and tells how that went.
 /// A board that was meddled with may well puzzle it, so its complaints fail no test.
-bool TrySolver(Driver& app, double seconds);
+std::string TrySolver(Driver& app, double seconds);
 
 bool IsOnBoard();
 

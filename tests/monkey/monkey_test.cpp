@@ -107,8 +107,7 @@ class Romp : public AppTest {
       Note("a step towards the login");
       StepTowardsLogin(*app, user_, server.Password());
     } else if (scene_.starts_with("Cena1_T") && Director().IsPlaying() && dice_.OneIn(40)) {
-      Note("the solver takes over");
-      TrySolver(*app, dice_.OneIn(3) ? dice_.UpTo(10) : 90);
+      Note("the solver: " + TrySolver(*app, dice_.OneIn(3) ? dice_.UpTo(10) : 90));
     }
   }
 

@@ -35,9 +35,9 @@ const SolverFor kHopscotch("hopscotch", [](const Play& play) {
     if (!right) {
       const auto placeOf = [&](int option) {
         const std::string& number = Find("Options")->Child(option).Get<Text>()->text;
-        return std::find(numbers.begin(), numbers.end(), number);
+        return std::find(numbers.begin(), numbers.end(), number) - numbers.begin();
       };
-      std::iter_swap(placeOf(0), placeOf(1));
+      std::swap(At(numbers, placeOf(0)), At(numbers, placeOf(1)));
     }
     Arrange(play.app, numbers);
     play.app.Tap("ConfirmButton");

@@ -1,5 +1,7 @@
 #include "templates/other/homes/mission.h"
 
+#include <algorithm>
+
 #include "core/shuffle.h"
 #include "engine/scene.h"
 #include "framework/activity/mission.h"
@@ -15,8 +17,9 @@ constexpr double kSecondsBeforeAdvance = 1.5;
 double SpeechSeconds(const std::string& text) {
   constexpr double kWordsPerMinute = 175;
   constexpr double kTimeFactor = 0.9;
+  constexpr double kLongestWait = 10;  // The board and the menu are locked meanwhile.
   const double words = Count(Characters(text)) / 5.0;
-  return words / kWordsPerMinute * 60 * kTimeFactor;
+  return std::min(words / kWordsPerMinute * 60 * kTimeFactor, kLongestWait);
 }
 
 }  // namespace
