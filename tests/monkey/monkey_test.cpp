@@ -65,8 +65,10 @@ class Romp : public AppTest {
  private:
   void TestBody() override {}
 
+  Entry EntryOfSeed() const { return kEntries[seed_ % Count(kEntries)]; }
+
   void Start() {
-    const Entry entry = kEntries[seed_ % Count(kEntries)];
+    const Entry entry = EntryOfSeed();
     user_ = kUsers[seed_ % Count(kUsers)];
     platform::HeadlessOptions options{
         dice_.Pick(kSizes), static_cast<std::uint64_t>(dice_.Below(1 << 30)), dice_.OneIn(3)};
@@ -79,7 +81,11 @@ class Romp : public AppTest {
     Note(fmt::format("start as {}, {:.2f} s a frame", user_, app->frameSeconds));
   }
 
-  bool HasEnded() { return app->platform.quitRequested || (Find("StoreButton") && dice_.OneIn(8)); }
+  bool HasEnded() {
+    // The teacher's page holds one activity, so it is loaded anew for another.
+    if (EntryOfSeed() == Entry::TeacherPage && dice_.OneIn(100)) return true;
+    return app->platform.quitRequested || (Find("StoreButton") && dice_.OneIn(8));
+  }
 
   /// Keeps the records after every frame, and plays the teacher's page.
   void Watch() {
