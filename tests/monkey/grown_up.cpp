@@ -20,7 +20,7 @@ constexpr double kSecondsBetweenLooks = 0.5;
 constexpr double kSecondsBeforeTrying = 4;
 
 constexpr const char* kWaysOn[] = {"TryAgainButton", "ReturnToLoginButton", "RetryButton",
-                                   "NoButton", "ListButton"};
+                                   "NoButton", "ListButton", "HandInButton"};
 
 using Controls = std::vector<Driver::SeenControl>;
 
@@ -39,6 +39,12 @@ const Driver::SeenControl* Named(const Controls& controls, const std::string& na
   return nullptr;
 }
 
+bool HoldsMenuButton(const Controls& controls) {
+  return std::any_of(controls.begin(), controls.end(), [](const Driver::SeenControl& control) {
+    return static_cast<bool>(control.object->Get<MenuButtonBehaviour>());
+  });
+}
+
 /// Empty when the screen is at ease.
 std::string Obstacle(const Controls& controls) {
   if (Named(controls, "StoreButton")) return "";
@@ -49,10 +55,7 @@ std::string Obstacle(const Controls& controls) {
   if (!MayLeaveScreen()) return "the screen is being left";
   if (Scenes().Active() == kActivityFaultScene && Named(controls, "ListButton")) return "";
   if (IsOnBoard() && !Find(kActivityRoot)) return "the board has lost its activity";
-  const bool menuAnswers = std::any_of(controls.begin(), controls.end(), [](const auto& control) {
-    return static_cast<bool>(control.object->template Get<MenuButtonBehaviour>());
-  });
-  return menuAnswers ? "" : "the menu does not answer";
+  return HoldsMenuButton(controls) ? "" : "the menu does not answer";
 }
 
 bool TapKnownWayOn(Driver& app, const Controls& controls) {
@@ -90,6 +93,8 @@ void FindWayOn(Driver& app) {
                   Join(names, ", "));
     }
     if (TapKnownWayOn(app, controls) || controls.empty()) continue;
+    // Playing on to the next screen would only hide a menu that was left disabled.
+    if (Director().IsPlaying() && HoldsMenuButton(app.Controls())) continue;
     // From the top, where a popup has its close button.
     if (waited > kSecondsBeforeTrying || Clock().scale == 0) {
       app.Tap(controls[controls.size() - 1 - tries++ % controls.size()].point);

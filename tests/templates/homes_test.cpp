@@ -86,6 +86,14 @@ TEST_F(Homes, ACheckBeforeTheVoiceIsReadyGoesOnWithoutSpeaking) {
   for (const auto& said : app->platform.spoken) EXPECT_NE(said.text, "iglu");
 }
 
+TEST_F(Homes, AnEndlessNameDoesNotLockTheBoardForMinutes) {
+  DealPieces();
+  Find("Answers")->Child(0).name = std::string(3000, 'a');
+  app->Tap("ConfirmButton");
+  app->Wait(15);
+  EXPECT_TRUE(Director().IsPlaying());
+}
+
 TEST_F(Homes, TooFewPicturesAreAFault) {
   DealPieces(3);
   ExpectError("3 pictures for 4 cards");

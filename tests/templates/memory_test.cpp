@@ -87,6 +87,9 @@ TEST_F(MemoryTest, ContentThatDoesNotComeOutEvenIsAFault) {
   DealCards({"A", "A", "B", "B"}, "memory/partners");
   ExpectError("too few pairs");
 
+  DealCards({"A", "B"}, "memory/twins", /*firstFlag=*/1000000);
+  ExpectError("help buttons");
+
   const auto gridOfFour = [](SceneBuilder& scene, ActivityEntry activity) {
     activity.templateName = "memory/twins";
     activity.necessaryHits = 2;
