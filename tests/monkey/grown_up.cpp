@@ -20,7 +20,7 @@ constexpr double kSecondsBetweenLooks = 0.5;
 constexpr double kSecondsBeforeTrying = 4;
 
 constexpr const char* kWaysOn[] = {"TryAgainButton", "ReturnToLoginButton", "RetryButton",
-                                   "NoButton", "ListButton", "HandInButton"};
+                                   "NoButton",       "ListButton",          "HandInButton"};
 
 using Controls = std::vector<Driver::SeenControl>;
 
@@ -92,6 +92,8 @@ void FindWayOn(Driver& app) {
       throw Fault("a dead end in \"{}\": {}; in reach: {}", Scenes().Active(), obstacle,
                   Join(names, ", "));
     }
+    // On the teacher's page this message leads to itself, so it is only read.
+    if (Scenes().Active() == kActivityFaultScene && Named(controls, "ListButton")) continue;
     if (TapKnownWayOn(app, controls) || controls.empty()) continue;
     // Playing on to the next screen would only hide a menu that was left disabled.
     if (Director().IsPlaying() && HoldsMenuButton(app.Controls())) continue;

@@ -24,7 +24,8 @@ TEST_F(GrownUp, NoticesEveryKindOfDeadEnd) {
   for (const auto& [trap, verdict] : cases) {
     trap();
     app->Step();
-    EXPECT_THAT([&] { FindWayOn(*app); }, testing::ThrowsMessage<Fault>(testing::HasSubstr(verdict)));
+    EXPECT_THAT([&] { FindWayOn(*app); },
+                testing::ThrowsMessage<Fault>(testing::HasSubstr(verdict)));
 
     Director().StartGame();
     Clock().scale = 1;
