@@ -16,6 +16,12 @@ T TakeRandom(std::vector<T>& list) {
   return taken;
 }
 
+/// The same, but the element stays in the list.
+template <class T>
+const T& PickRandom(const std::vector<T>& list) {
+  return At(list, RandomInt(0, Count(list)));
+}
+
 namespace Velko_GM {
 
 /// Shuffles the very list that it is given, and returns it.
@@ -35,4 +41,12 @@ Array& ShuffleArray(Array& array) {
 }
 
 }  // namespace Velko_GM
+
+/// A copy of `list` in random order.
+template <class T>
+std::vector<T> Shuffled(std::vector<T> list) {
+  Velko_GM::shuffleList(list);
+  return list;
+}
+
 }  // namespace tarovin

@@ -18,7 +18,8 @@ class GiraLoader : public Component {
 
  protected:
   void OnUpdate() override {
-    loadGif->rotation = std::fmod(loadGif->rotation - 480 * Clock().delta, 360.0f);
+    constexpr float kDegreesPerSecond = 480;
+    loadGif->rotation = std::fmod(loadGif->rotation - kDegreesPerSecond * Clock().delta, 360.0f);
   }
 };
 
@@ -49,7 +50,7 @@ class DeleteParticle : public Component {
   void Off() { Owner().SetActive(false); }
 
  protected:
-  void OnEnable() override { Launch(HideAfter(Owner(), 2)); }
+  void OnEnable() override { Launch(HideAfter(Owner(), /*seconds=*/2)); }
 };
 
 /// Hides its object `timeToDisable` seconds after a call. A hidden object ignores the call.

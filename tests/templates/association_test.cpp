@@ -91,7 +91,7 @@ TEST_F(FillTheBlank, AWordPressedBeforeTheLastOneIsBackTakesNothingAway) {
 }
 
 TEST_F(FillTheBlank, ContentThatCannotBeSolvedIsAFault) {
-  for (const auto& [question, error] : {std::pair{"bee", "names no row"},
+  for (const auto& [question, error] : {std::pair{"bee", "should be two texts"},
                                         {"bee;x", "\"x\""},
                                         {"bee;6", "6"},
                                         {"fox;0", "does not hold the word \"fox\""}}) {

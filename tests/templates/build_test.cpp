@@ -32,7 +32,7 @@ class BuildTest : public BoardTest {
 };
 
 TEST_F(BuildTest, APieceFillsEachOutlineOfItsOwnOnceAndTheObjectEndsAnyRound) {
-  DealRocket("2", /*missions=*/3);
+  DealRocket("6", /*missions=*/3);
   const Vec2 leftFin = Driver::ScreenPointOf(*Find("finLeft"));
   app->Tap(leftFin);
   EXPECT_EQ(Placed(), 0) << "nothing is picked";
@@ -44,15 +44,22 @@ TEST_F(BuildTest, APieceFillsEachOutlineOfItsOwnOnceAndTheObjectEndsAnyRound) {
   EXPECT_EQ(Placed(), 1);
 
   app->Tap("finRight");
+  for (const auto& [piece, outline] :
+       {std::pair{"TANK", "tank"}, {"NOSE", "nose"}, {"ENGINE", "engine"}, {"CABIN", "cabin"}}) {
+    app->Tap(piece);
+    app->Tap(outline);
+  }
   app->Tap("ConfirmButton");
   EXPECT_TRUE(Require<Ending>("NextMission")->begun);
 }
 
-TEST_F(BuildTest, AQuestionThatCannotBeMetIsAFault) {
+TEST_F(BuildTest, AQuestionOtherThanTheNumberOfOutlinesIsAFault) {
   DealRocket("six");
   ExpectError("six");
-  DealRocket("7");
-  ExpectError("7 pieces cannot be placed on 6 outlines");
+  for (const std::string placements : {"5", "7"}) {
+    DealRocket(placements);
+    ExpectError(placements + " pieces, but there are 6 outlines");
+  }
 }
 
 }  // namespace

@@ -96,7 +96,8 @@ TEST_F(Option, ContentThatWouldLeaveADeadBoardIsReported) {
       {"sum", Mission("nine", "2=crab", kNumbered), "nine"},
       {"word-to-word", Mission("4", "", {"a/b", "c/d", "e/f", "plain"}), "\"plain\" should be two"},
       {"word-to-picture", Mission("cat", "", kAnimals), "no element 4"},
-      {"color-to-picture", Mission("cat/1,2,3", "", {"cat=cat"}), "1 answers do not fit 4 slots"},
+      {"color-to-picture", Mission("cat/1,2,3", "", {"cat=cat"}),
+       "1 answers do not fit a table of 4"},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.variant);

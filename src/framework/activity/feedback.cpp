@@ -2,6 +2,7 @@
 
 #include "core/data_holder.h"
 #include "core/director.h"
+#include "core/shuffle.h"
 #include "core/switches.h"
 #include "engine/audio_source.h"
 #include "engine/scene.h"
@@ -13,7 +14,7 @@ void PlayVoice(std::vector<AudioClip> VoicesFeedBackHolder::*voices) {
   const auto holder = Find<VoicesFeedBackHolder>("FeedBackVoice");
   if (!holder || !PraiseIsOn()) return;
   const auto& clips = (*holder).*voices;
-  holder->Owner().Get<AudioSource>()->Play(At(clips, RandomInt(0, Count(clips))));
+  holder->Owner().Get<AudioSource>()->Play(PickRandom(clips));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "framework/activity/judge.h"
 
 #include "core/director.h"
+#include "core/transform_extender.h"
 #include "engine/scene.h"
 #include "framework/activity/mission.h"
 #include "framework/activity/next_mission.h"
@@ -14,6 +15,12 @@ bool Judge::TakeLock() {
   return true;
 }
 
+bool Judge::TakeLockOnPress() {
+  if (!TakeLock()) return false;
+  Launch(TransformExtender::PressAnimation(Owner()));
+  return true;
+}
+
 void Judge::Score(bool right, Ref<IFillContent> filler, Ref<IReset> reset) {
   if (!right) return CountMiss(reset);
   CountHit(reset);
@@ -21,15 +28,25 @@ void Judge::Score(bool right, Ref<IFillContent> filler, Ref<IReset> reset) {
 }
 
 void Judge::CountHit(Ref<IReset> reset) {
-  MusicPlayer()->TocarFX(SonsFX::Acerto);
-  Velko_Mission::instance()->HitsIncrementer();
-  Launch(feedback->Get<IFeedBack>()->feebBackCorrect(kFeedbackSeconds, reset));
+  Tally(true);
+  Launch(Verdict(true, reset));
 }
 
 void Judge::CountMiss(Ref<IReset> reset) {
-  Velko_Mission::instance()->MissesIncrementer();
-  MusicPlayer()->TocarFX(SonsFX::Erro);
-  Launch(feedback->Get<IFeedBack>()->feebBackWrong(kFeedbackSeconds, reset));
+  Tally(false);
+  Launch(Verdict(false, reset));
+}
+
+void Judge::Tally(bool right) {
+  Velko_Mission& mission = *Velko_Mission::instance();
+  MusicPlayer()->TocarFX(right ? SonsFX::Acerto : SonsFX::Erro);
+  right ? mission.HitsIncrementer() : mission.MissesIncrementer();
+}
+
+Routine Judge::Verdict(bool right, Ref<IReset> reset) const {
+  IFeedBack& shown = *feedback->Get<IFeedBack>();
+  return right ? shown.feebBackCorrect(kFeedbackSeconds, reset)
+               : shown.feebBackWrong(kFeedbackSeconds, reset);
 }
 
 void Judge::Advance(Ref<IFillContent> filler, Ref<IFillContent> secondFiller) {

@@ -55,6 +55,10 @@ class Velko_Mission : public Component {
   Ref<Object> wrongBanner_;
 };
 
+/// The activity root goes half a second before its scene. A routine that wakes in between must not
+/// touch the mission or start play.
+inline bool ActivityIsBeingLeft() { return !Velko_Mission::instance(); }
+
 inline Missao& CurrentMission() { return Velko_Mission::instance()->getCurrentMission(); }
 
 }  // namespace tarovin

@@ -8,7 +8,7 @@ namespace tarovin {
 
 Routine ManagerMission::nextMission(Ref<IFillContent> first, Ref<IFillContent> second) {
   co_await Seconds(kFeedbackSeconds);
-  if (!Velko_Mission::instance()) co_return;  // the activity is being left
+  if (ActivityIsBeingLeft()) co_return;
   first->FillContent();
   if (second) second->FillContent();
   Director().StartGame();

@@ -1,5 +1,7 @@
 #include "templates/choice/pools.h"
 
+#include "templates/compound_text.h"
+
 namespace tarovin {
 namespace {
 
@@ -27,10 +29,10 @@ std::vector<std::string> CountedAnswers(const Missao& mission) {
 
 std::optional<std::string> ElementsString::GetElement() {
   const auto drawn = Pool::GetElement();
-  if (!drawn || !Contains(*drawn, ";")) return drawn;
-  const auto parts = Split(*drawn, ';');
-  m_RemovedElements.back() = parts[0];
-  return parts[1];
+  if (!drawn) return drawn;
+  const auto parts = CompoundText::Of(*drawn, ';');
+  m_RemovedElements.back() = parts.first;
+  return parts.second;
 }
 
 std::vector<std::string> InitialLetterStringElementsBehaviour::Build(Missao& mission) {
@@ -47,7 +49,7 @@ namespace Game::Bingo {
 std::vector<Color> ElementsColor::Build(Missao& mission) {
   std::vector<Color> colors;
   for (const std::string& answer : Counted(mission, ShuffledAnswers(mission))) {
-    colors.push_back(ColorExtension::stringToColor(Split(answer, '/').front()));
+    colors.push_back(ColorExtension::stringToColor(CompoundText::Of(answer).first));
   }
   return colors;
 }
@@ -84,11 +86,7 @@ std::vector<Sprite> ElementsSpritePegada::Build(Missao& mission) {
 }
 
 std::vector<SpriteWithString> ElementsSpriteString::Build(Missao& mission) {
-  std::vector<SpriteWithString> pairs;
-  for (const Sprite& sprite : Counted(mission, mission.GetRespostasSprs())) {
-    pairs.emplace_back(sprite, At(mission.GetRespostas(), pairs.size()).GetResposta());
-  }
-  return Velko_GM::shuffleList(pairs);
+  return Shuffled(Counted(mission, mission.IllustratedAnswers()));
 }
 
 }  // namespace Game::Bingo

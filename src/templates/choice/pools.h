@@ -77,6 +77,8 @@ class Pool : public Component, public PoolRole {
   virtual bool OpensPlay() const { return true; }
 
   void OnCreate() override { GetMission(); }
+  /// Takes the list of all elements from the mission current by now. The draws go on as they were.
+  void Reread() { m_Elements = Build(CurrentMission()); }
 
   std::vector<Element> m_Elements;
   std::vector<Element> m_ElementsList;
@@ -107,10 +109,10 @@ class InitialLetterStringElementsBehaviour : public ElementsString {
 // In the pools below, "counted" means as many as the number that is the mission's question.
 
 /// The counted answers in their authored order. It leaves the game state alone, and `FillContent`
-/// reads its list of all elements again, from the mission current by then.
+/// moves it on to the current mission.
 class ElementLetterString : public Pool<IElementsString>, public IFillContent {
  public:
-  void FillContent() override { m_Elements = Build(CurrentMission()); }
+  void FillContent() override { Reread(); }
 
  protected:
   std::vector<std::string> Build(Missao& mission) override { return CountedAnswers(mission); }

@@ -1,22 +1,14 @@
 #include "templates/other/rows.h"
 
 #include "engine/scene.h"
+#include "templates/compound_text.h"
+#include "templates/slots.h"
 
 namespace tarovin {
-namespace {
-
-std::vector<Ref<Object>> ChildrenOf(const Object& parent) {
-  std::vector<Ref<Object>> children;
-  for (Object& child : parent.Children()) children.emplace_back(child);
-  return children;
-}
-
-}  // namespace
 
 RowQuestion RowQuestion::Parse(const std::string& question) {
-  const auto parts = Split(question, ';');
-  if (parts.size() < 2) throw Fault("the question \"{}\" names no row", question);
-  return {parts[0], ParseInt(parts[1])};
+  const auto parts = CompoundText::OfTwo(question, ';');
+  return {parts.first, ParseInt(parts.second)};
 }
 
 void AnswerBank::OnCreate() { places_ = ChildrenOf(Owner()); }
@@ -29,6 +21,19 @@ void QuestionRows::Open(int index) {
   if (!GetCollider2D()->IsEnabled()) throw Fault("two missions ask for row {}", index);
   if (!places.empty()) row.position = At(places, opened_++);
   row.SetActive(true);
+}
+
+void RowFiller::OnStart() {
+  PrepareAnswers();
+  FillContent();
+}
+
+void RowVerifier::Check() {
+  if (!TakeLockOnPress()) return;
+  const bool right = GapIsRight();
+  if (right) Require<ICollider2DGetter>("Questions")->GetCollider2D()->SetEnabled(false);
+  Score(right, Require<IFillContent>("Filler"));
+  AfterVerdict(right);
 }
 
 }  // namespace tarovin

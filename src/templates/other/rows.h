@@ -5,6 +5,7 @@
 
 #include "core/roles/list_roles.h"
 #include "engine/physics.h"
+#include "framework/activity/judge.h"
 
 // What the templates share in which each mission opens one more row, whose gap is filled from a
 // bank that is dealt once.
@@ -53,6 +54,25 @@ class QuestionRows : public Component, public IGetGameObjectList, public ICollid
  private:
   Ref<Object> gap_;
   int opened_ = 0;
+};
+
+/// On "Filler": deals the bank from the first mission, and opens a row for each mission.
+class RowFiller : public Component, public IFillContent {
+ public:
+  virtual void PrepareAnswers() = 0;
+
+ protected:
+  void OnStart() override;
+};
+
+/// On "CheckContent": judges the current gap, and locks it once it is right.
+class RowVerifier : public Judge, public ICheckContent {
+ public:
+  void Check() override;
+
+ protected:
+  virtual bool GapIsRight() const = 0;
+  virtual void AfterVerdict(bool /*right*/) {}
 };
 
 }  // namespace tarovin

@@ -5,6 +5,7 @@
 
 #include "framework/audio/speech.h"
 #include "widgets/keyboard/key.h"
+#include "widgets/speaks_on_press.h"
 
 // An accented capital takes two presses: the accent, and then the letter.
 namespace tarovin {
@@ -16,7 +17,7 @@ struct ControlaAcento : Component {
 
 /// The base of the letter and accent keys. Such a key stands for the text of its child "Letra", is
 /// spoken by the name of its object, and ignores presses until it can speak.
-class CharacterKey : public KeyboardKey {
+class CharacterKey : public KeyboardKey, public SpeaksOnPress {
  public:
   /// The object that carries the `ControlaAcento`.
   Ref<Object> acento;
@@ -25,16 +26,14 @@ class CharacterKey : public KeyboardKey {
   virtual void Type() = 0;
 
   const std::string& Character() const;
-  void SayName() { tts_->PlaySound(Owner().name, SonsFX::Clique); }
+  void SayName() { Say(Owner().name); }
   /// Uses the waiting accent up, and gives this key's letter with it if there is such a letter.
   std::optional<std::string> VerificaAcento() const;
 
  private:
   void Act() final {
-    if (tts_) Type();
+    if (CanSpeak()) Type();
   }
-
-  DelayedTTS tts_;
 };
 
 /// Makes its mark, "´", "~" or "^", the waiting accent.

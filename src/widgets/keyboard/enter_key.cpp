@@ -21,7 +21,7 @@ Routine EnterKey::Accept() {
   }
   if (ClearsAnswer()) {
     co_await Seconds(kFeedbackSeconds);
-    if (!mission) co_return;  // the activity is being left
+    if (ActivityIsBeingLeft()) co_return;
     // The call comes first: it may bring other fields, and those are the ones to clear.
     if (callObject) Launch(callObject->Get<ICallObject>()->GetOptions(""));
     ClearAnswer();

@@ -10,12 +10,12 @@ using TypedText::kCursor;
 using TypedText::WithoutCursor;
 
 void TextManager::SetTexts(std::vector<Ref<Text>> texts) {
-  m_CurrentText = At(texts, 0);
+  current_ = At(texts, 0);
   m_AllTexts = std::move(texts);
 }
 
 void TextManager::Clear() {
-  m_CurrentText = nullptr;
+  current_ = nullptr;
   m_AllTexts.clear();
 }
 
@@ -26,7 +26,7 @@ bool TextManager::isNull() const {
 
 void TextManager::ClearAllText() {
   for (const auto& field : m_AllTexts) field->text.clear();
-  if (m_CurrentText) m_CurrentText->text = kCursor;
+  if (current_) current_->text = kCursor;
 }
 
 void SelectTextInput::Ativar() {

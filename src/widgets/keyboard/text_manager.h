@@ -12,8 +12,8 @@ class TextManager : public Component, public ITextUI {
  public:
   std::vector<Ref<Text>> m_AllTexts;
 
-  void SetText(Ref<Text> text) override { m_CurrentText = text; }
-  Ref<Text> GetText() const override { return m_CurrentText; }
+  void SetText(Ref<Text> text) override { current_ = text; }
+  Ref<Text> GetText() const override { return current_; }
   /// The first becomes the current one, but is not given the cursor.
   void SetTexts(std::vector<Ref<Text>> texts);
   /// Forgets the fields.
@@ -25,7 +25,7 @@ class TextManager : public Component, public ITextUI {
   void ClearAllText();
 
  private:
-  Ref<Text> m_CurrentText;
+  Ref<Text> current_;
 };
 
 /// On the text of one of two answer fields. Bind a `Button` of the field to `Ativar`.

@@ -14,7 +14,7 @@ void BoardImage::BoardColor::SetSprite(const Sprite& sprite) {
 }
 
 void BoardImage::BoardImageGroup::SetSprite(const Sprite& sprite) {
-  if (sprite) At(m_Image, m_index++)->SetActive(true);
+  if (sprite) At(m_Image, index_++)->SetActive(true);
 }
 
 void SelectObjectStringWithComponents::SelectObject(int _value) {
@@ -23,19 +23,19 @@ void SelectObjectStringWithComponents::SelectObject(int _value) {
   std::erase_if(groups, [&](const auto& group) { return group->name != std::to_string(_value); });
   if (groups.empty()) throw Fault("the board has no group of {}", _value);
 
-  m_ObjectSelected = TakeRandom(groups);
-  m_ObjectSelected->SetActive(true);
+  selected_ = TakeRandom(groups);
+  selected_->SetActive(true);
   Sprite sprite;
-  for (Object& part : m_ObjectSelected->Children()) {
+  for (Object& part : selected_->Children()) {
     if (!sprite || m_TypeSprite == TypeSprite::VARIOUS_SPRITES) {
-      sprite = At(m_SpriteObjects, RandomInt(0, Count(m_SpriteObjects)));
+      sprite = PickRandom(m_SpriteObjects);
     }
     part.Get<Image>()->sprite = sprite;
   }
 }
 
 void SelectObjectStringWithComponents::OffObjectSelected() {
-  if (const auto shown = std::exchange(m_ObjectSelected, nullptr)) shown->SetActive(false);
+  if (const auto shown = std::exchange(selected_, nullptr)) shown->SetActive(false);
 }
 
 }  // namespace tarovin::Game::Bingo

@@ -61,13 +61,13 @@ class BoardImageGroup : public Component, public ISprite {
   std::vector<Ref<Object>> m_Image;
 
   void SetSprite(const Sprite& sprite) override;
-  Sprite GetSprite() const override { return At(m_Image, m_index)->Get<Image>()->sprite; }
+  Sprite GetSprite() const override { return At(m_Image, index_)->Get<Image>()->sprite; }
 
  protected:
   void OnCreate() override { Velko_GM::ShuffleArray(m_Image); }
 
  private:
-  int m_index = 0;
+  int index_ = 0;
 };
 
 }  // namespace BoardImage
@@ -80,16 +80,14 @@ class BoardStringObjects : public Component, public IString {
   std::vector<Ref<Object>> m_Objects;
 
   std::vector<Ref<Object>>& GetObjects() { return m_Objects; }
-  void SetString(const std::string& /*text*/) override {
-    At(m_Objects, m_index++)->SetActive(true);
-  }
-  std::string GetString() const override { return At(m_Objects, m_index)->Get<Text>()->text; }
+  void SetString(const std::string& /*text*/) override { At(m_Objects, index_++)->SetActive(true); }
+  std::string GetString() const override { return At(m_Objects, index_)->Get<Text>()->text; }
 
  protected:
   void OnCreate() override { Velko_GM::ShuffleArray(m_Objects); }
 
  private:
-  int m_index = 0;
+  int index_ = 0;
 };
 
 }  // namespace BoardGameObject
@@ -116,7 +114,7 @@ class SelectObjectStringWithComponents : public Component,
   void OffObjectSelected() override;
 
  private:
-  Ref<Object> m_ObjectSelected;
+  Ref<Object> selected_;
 };
 
 }  // namespace Game::Bingo

@@ -2,6 +2,7 @@
 
 #include "engine/scene.h"
 #include "templates/choice/bingo/boards.h"
+#include "templates/compound_text.h"
 
 namespace tarovin {
 
@@ -27,11 +28,10 @@ void BoardCaller::ShowEnd() {
 bool StringGameObjectCaller::ShowNext() {
   const auto element = Draw<IElementsString>();
   if (!element) return false;
-  const auto parts = Split(*element, '/');
-  if (parts.size() < 2) throw Fault("\"{}\" is not a text, a slash and a place", *element);
-  Object& place = m_board->Child(ParseInt(parts[1]));
+  const auto parts = CompoundText::OfTwo(*element);
+  Object& place = m_board->Child(ParseInt(parts.second));
   place.SetActive(true);
-  place.Get<IString>()->SetString(parts[0]);
+  place.Get<IString>()->SetString(parts.first);
   return true;
 }
 

@@ -2,11 +2,13 @@
 
 #include "templates/choice/bingo/cards.h"
 #include "templates/choice/pools.h"
+#include "templates/compound_text.h"
 
 namespace tarovin {
 namespace {
 
 constexpr const char* kJokerName = "DORINA";
+constexpr const char* kSpareText = "VAZIO";
 
 /// Shuffles a pool's elements and a card's cells, and pairs them off.
 template <class PoolRole, class CardRole>
@@ -23,7 +25,7 @@ void Deal(const Object& pool, const Object& card, auto fill, auto fillSpare) {
   }
 }
 
-void WriteEmpty(TextCell& cell) { cell.SetString("VAZIO"); }
+void WriteEmpty(TextCell& cell) { cell.SetString(kSpareText); }
 
 auto ShowJoker(const Sprite& joker) {
   return [joker](const Ref<Image>& cell) { cell->sprite = joker; };
@@ -56,7 +58,7 @@ void FillString::FillContent() {
 
 void SplittedStringFiller::FillContent() {
   const auto fill = [](TextCell& cell, const std::string& text) {
-    cell.SetString(Split(text, '/').front());
+    cell.SetString(CompoundText::Of(text).first);
   };
   Deal<IElementsString, ICartoucheImageText>(*m_Elements, *m_Cartouche, fill, WriteEmpty);
 }

@@ -9,39 +9,39 @@
 namespace tarovin {
 
 void IncreaseDecreaseMission::OnCreate() {
-  amountMission = Velko_Mission::instance()->round->GetMissoes();
+  marksNeeded_ = Velko_Mission::instance()->round->GetMissoes();
 }
 
 void IncreaseDecreaseMission::IncreaseMission() {
-  if (++indexMission != amountMission) return;
+  if (++marks_ != marksNeeded_) return;
   btnVoltar->SetActive(true);
   Events().DisableMenu.Raise();
 }
 
 void IncreaseDecreaseMission::DecreaseMission() {
-  --indexMission;
+  --marks_;
   if (!btnVoltar->IsActiveSelf()) return;
   btnVoltar->SetActive(false);
   Events().EnableMenu.Raise();
 }
 
 void CardMark::OnCreate() {
-  m_LocalScale = ScaleTarget().scale;
+  restingScale_ = ScaleTarget().scale;
   ShowMarked(false);
 }
 
 void CardMark::OnClick() {
   MusicPlayer()->TocarFX(SonsFX::Clique);
-  isClicked = !isClicked;
+  marked_ = !marked_;
   if (const auto index = Find<IIncreaseDecreaseMission>("IndexMission")) {
-    isClicked ? index->IncreaseMission() : index->DecreaseMission();
+    marked_ ? index->IncreaseMission() : index->DecreaseMission();
   }
-  ShowMarked(isClicked);
-  if (isClicked) ScaleTarget().scale = m_LocalScale;
+  ShowMarked(marked_);
+  if (marked_) ScaleTarget().scale = restingScale_;
 }
 
 void CardMark::OnPointerEnter() {
-  if (!isClicked) ScaleTarget().scale *= HoverGrowth();
+  if (!marked_) ScaleTarget().scale *= HoverGrowth();
 }
 
 void BtnCartouche::ShowMarked(bool marked) {

@@ -21,14 +21,14 @@ class IncreaseDecreaseMission : public Component,
 
   void IncreaseMission() override;
   void DecreaseMission() override;
-  int GetInteger() const override { return indexMission; }
+  int GetInteger() const override { return marks_; }
 
  protected:
   void OnCreate() override;
 
  private:
-  int indexMission = 0;
-  int amountMission = 0;
+  int marks_ = 0;
+  int marksNeeded_ = 0;
 };
 
 /// A cell that each click marks or unmarks, in any state of the game. While it is unmarked, its
@@ -41,13 +41,13 @@ class CardMark : public Component {
   void OnCreate() override;
   void OnClick() override;
   void OnPointerEnter() override;
-  void OnPointerExit() override { ScaleTarget().scale = m_LocalScale; }
+  void OnPointerExit() override { ScaleTarget().scale = restingScale_; }
 
  private:
   Object& ScaleTarget() const { return Owner().Parent() ? *Owner().Parent() : Owner(); }
 
-  Vec2 m_LocalScale;
-  bool isClicked = false;
+  Vec2 restingScale_;
+  bool marked_ = false;
 };
 
 /// Shows `m_Image`, or else its child 1, as the mark.

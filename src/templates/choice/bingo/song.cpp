@@ -1,5 +1,7 @@
 #include "templates/choice/bingo/song.h"
 
+#include "templates/compound_text.h"
+
 namespace tarovin {
 namespace {
 
@@ -9,13 +11,9 @@ void WriteLyrics(const Missao& mission, const Object& board) {
   for (int i = 0; i < Count(lines); ++i) At(texts, i)->text = lines[i];
 }
 
-std::vector<std::string> ShuffledParts(Missao& mission, int part) {
+std::vector<std::string> ShuffledParts(Missao& mission, std::string CompoundText::*part) {
   auto answers = ShuffledAnswers(mission);
-  for (std::string& answer : answers) {
-    const auto parts = Split(answer, ';');
-    if (part >= Count(parts)) throw Fault("\"{}\" is not a word, a semicolon and a number", answer);
-    answer = parts[part];
-  }
+  for (std::string& answer : answers) answer = CompoundText::OfTwo(answer, ';').*part;
   return answers;
 }
 
@@ -53,11 +51,11 @@ std::vector<std::string> ElementsStringSong::Build(Missao& mission) {
 
 std::vector<std::string> NumberSongStringElementBehaviour::Build(Missao& mission) {
   if (m_Texts) WriteLyrics(mission, *m_Texts);
-  return ShuffledParts(mission, 0);
+  return ShuffledParts(mission, &CompoundText::first);
 }
 
 std::vector<std::string> NumberSongIntegerElementBehaviour::Build(Missao& mission) {
-  return ShuffledParts(mission, 1);
+  return ShuffledParts(mission, &CompoundText::second);
 }
 
 bool CallObjectsSong::ShowNext() {

@@ -15,8 +15,9 @@ void TableColorImage::SetColorList(const std::vector<Color>& list,
 
 void TableColorImage::Uncover(int slot) {
   constexpr Color kLightGrey{0.88f, 0.88f, 0.88f, 1};
-  if (const auto frame = m_Image[slot]->Owner().Parent())
+  if (const auto frame = m_Image[slot]->Owner().Parent()) {
     frame->Get<Renderer>()->color = kLightGrey;
+  }
 }
 
 void TableImage::SetSpriteList(const std::vector<SpriteWithString>& list) {

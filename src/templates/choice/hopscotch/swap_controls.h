@@ -1,6 +1,6 @@
 #pragma once
 
-#include "templates/other/swap_places.h"
+#include "templates/swap_places.h"
 
 // A number moves between an option button and a square by a press on each, in either order. Both
 // need a collider and a `Text` on their object.

@@ -1,15 +1,13 @@
 #include "templates/choice/option/boards.h"
 
 #include "core/value_records.h"
-#include "templates/choice/option/compound_text.h"
-#include "widgets/sprite_resizer.h"
+#include "templates/compound_text.h"
+#include "templates/slots.h"
 
 namespace tarovin::Game::ChooseOptions {
 
 void BoardSpriteRender::SetSprite(const Sprite& sprite) {
-  if (!sprite) return;
-  m_Image->sprite = sprite;
-  SpriteResizer().Resize(m_Image, transformRef);
+  if (sprite) ShowFitted(m_Image, sprite, transformRef);
 }
 
 void BoardColor::SetString(const std::string& text) {

@@ -1,8 +1,8 @@
 #include "templates/choice/option/checkers.h"
 
 #include "engine/scene.h"
-#include "framework/activity/next_mission.h"
 #include "templates/choice/option/picture_pool.h"
+#include "templates/marker.h"
 
 namespace tarovin::Game::ChooseOptions {
 
@@ -10,16 +10,16 @@ using Interface::ICollector;
 
 namespace {
 
+// The board that leaves after a hit.
+constexpr double kSecondsBeforeRefill = 0.5;
+constexpr double kSecondsBeforeReturn = 0.5;
+constexpr double kReturnSeconds = 1.5;
+
 ICollector& Choice() { return *Require<ICollector>("Collector"); }
 Ref<IReset> ChoiceReset() { return Require<IReset>("Collector"); }
 Ref<IFillContent> BoardFiller() { return Require<IFillContent>("FillContent"); }
 
-bool IsBeingLeft() { return !Velko_Mission::instance(); }
 bool RoundIsOver() { return Velko_Mission::instance()->_endOfRound(); }
-
-void HideMarker() {
-  if (const Ref<Object> marker = Choice().GetGameObject()) marker->SetActive(false);
-}
 
 /// Has the picture pool hold the next mission's pictures by the time the board is refilled.
 void MovePoolOn() {
@@ -51,7 +51,7 @@ bool CheckContentSpriteWithString::IsRight(const ICollector& choice) const {
   return choice.GetString() == question_->Get<IString>()->GetString();
 }
 
-void CheckContentSpriteWithString::AfterMiss() { HideMarker(); }
+void CheckContentSpriteWithString::AfterMiss() { HideMarker(Choice()); }
 
 void CheckContentSpriteWithStringAnimator::AfterHit() { Launch(CheckWait()); }
 
@@ -59,14 +59,14 @@ Routine CheckContentSpriteWithStringAnimator::CheckWait() {
   ObjAnimator->SetTrigger("correctMission");
   if (RoundIsOver()) co_return Finalize();
 
-  co_await Seconds(0.5);
+  co_await Seconds(kSecondsBeforeRefill);
   co_await AwaitNextMission();
-  if (IsBeingLeft()) co_return;
+  if (ActivityIsBeingLeft()) co_return;
   Director().PauseGame();
-  co_await Seconds(0.5);
+  co_await Seconds(kSecondsBeforeReturn);
   ObjAnimator->SetTrigger("callUp");
-  co_await Seconds(1.5);
-  if (!IsBeingLeft()) Director().StartGame();
+  co_await Seconds(kReturnSeconds);
+  if (!ActivityIsBeingLeft()) Director().StartGame();
 }
 
 bool CheckContentText::IsRight(const ICollector& choice) const {
@@ -97,30 +97,26 @@ void CheckContentSpriteText::AfterHit() {
 Routine CheckContentSmile::CheckYield() {
   if (!tts_ || !TakeLock()) co_return;
   const bool chosen = static_cast<bool>(Choice().GetGameObject());
-  if (!chosen) Velko_Mission::instance()->MissesIncrementer();
-  MusicPlayer()->TocarFX(chosen ? SonsFX::Acerto : SonsFX::Erro);
-  co_await tts_->PlaySound(Find("QuestionBox")->Child(0).name, 0.75f, 0);
-  if (IsBeingLeft()) co_return;
+  // A hit is counted only after the speech.
+  chosen ? MusicPlayer()->TocarFX(SonsFX::Acerto) : Tally(false);
+  co_await tts_->PlaySound(Find("QuestionBox")->Child(0).name, kVerdictSoundSeconds, 0);
+  if (ActivityIsBeingLeft()) co_return;
 
-  const auto verdict = feedback->Get<IFeedBack>();
-  if (!chosen) {
-    Launch(verdict->feebBackWrong(kFeedbackSeconds, ChoiceReset()));
-    co_return;
-  }
-  Velko_Mission::instance()->HitsIncrementer();
-  Launch(verdict->feebBackCorrect(kFeedbackSeconds, ChoiceReset()));
+  if (chosen) Velko_Mission::instance()->HitsIncrementer();
+  Launch(Verdict(chosen, ChoiceReset()));
+  if (!chosen) co_return;
   if (RoundIsOver()) co_return Finalize();
 
   MovePoolOn();
   co_await AwaitNextMission();
   // The feedback's reset may come later in this frame, and would find no marker to hide.
-  HideMarker();
+  HideMarker(Choice());
   Choice().SetGameObject(nullptr);
 }
 
 void PracticeChecker::Check() {
   const bool right = IsRight(Choice());
-  HideMarker();
+  HideMarker(Choice());
   if (right) BoardFiller()->FillContent();
 }
 

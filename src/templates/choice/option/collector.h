@@ -5,6 +5,7 @@
 #include "core/roles/template_roles.h"
 #include "core/roles/value_roles.h"
 #include "engine/image.h"
+#include "templates/marker.h"
 
 namespace tarovin::Game::ChooseOptions {
 
@@ -29,7 +30,7 @@ class Collector : public Component, public Interface::ICollector, public IReset 
   /// Empties the choice and hides the marker, which it goes on holding.
   void Reset() override {
     choice_ = {};
-    if (marker_) marker_->SetActive(false);
+    HideMarker(*this);
   }
 
  private:

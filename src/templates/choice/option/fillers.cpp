@@ -6,20 +6,15 @@
 #include "engine/scene.h"
 #include "engine/text.h"
 #include "templates/choice/option/checkers.h"
-#include "templates/choice/option/compound_text.h"
 #include "templates/choice/option/selectors.h"
 #include "templates/choice/pools.h"
-#include "templates/table_length.h"
+#include "templates/compound_text.h"
+#include "templates/slots.h"
 
 namespace tarovin::Game::ChooseOptions {
 namespace {
 
 using Velko_GM::shuffleList;
-
-template <class T>
-std::vector<T> Shuffled(std::vector<T> list) {
-  return std::move(shuffleList(list));
-}
 
 /// The first `slots` candidates, shuffled.
 template <class T>
@@ -115,8 +110,9 @@ int FillColorWithString::Show(const Missao& mission) {
 int FillStringWithColor::Show(const Missao& mission) {
   question_->Get<IString>()->SetString(CompoundText::OfTwo(mission.GetPergunta()).second);
   std::vector<ColorWithString> options;
-  for (const auto& answer : mission.AnswerTexts())
+  for (const auto& answer : mission.AnswerTexts()) {
     options.push_back(ColorWithString::Parse(answer));
+  }
   Require<ISetColorWithStringList>("Answers")->SetColorWithStringList(shuffleList(options));
   return Count(options);
 }

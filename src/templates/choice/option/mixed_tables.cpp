@@ -1,20 +1,16 @@
 #include "templates/choice/option/mixed_tables.h"
 
-#include "templates/choice/option/compound_text.h"
-#include "templates/choice/option/tables.h"
+#include "templates/compound_text.h"
+#include "templates/slots.h"
 
 namespace tarovin {
 
-using namespace Game::ChooseOptions;
-
 void MixedAnswerTable::ShowInSlot(int slot, const SpriteWithString& answer) const {
-  ShowOption(At(m_gameObject, slot)->Get<Image>(), answer, m_RefSpriteRender);
+  ShowItem(At(m_gameObject, slot)->Get<Image>(), answer, m_RefSpriteRender);
 }
 
 void AnswerTableColor::SetSpriteWithString(const std::vector<SpriteWithString>& list) {
-  if (list.size() != m_TextContent.size()) {
-    throw Fault("{} answers do not fit {} slots", list.size(), m_TextContent.size());
-  }
+  RequireFitsTable(Count(list), Count(m_TextContent));
   for (int i = 0; i < Count(list); ++i) {
     const Sprite picture = list[i].GetSprite();
     ShowInSlot(i, list[i]);

@@ -10,8 +10,7 @@ namespace tarovin::Game::ChooseOptions {
 /// of bingo it leaves the game state alone, and a checker can move it on to the next mission.
 class ElementsSprite : public Pool<IElementSprite> {
  public:
-  /// Reads the list of all pictures again, from the mission current by then.
-  void GetMission() { m_Elements = Build(CurrentMission()); }
+  void GetMission() { Reread(); }
 
   std::vector<Sprite>& GetCurrentRemovedElements() override { return m_RemovedElements; }
   Sprite GetQuestion() override { return CurrentMission().GetPerguntaSpr(); }

@@ -1,32 +1,21 @@
 #include "templates/choice/option/selectors.h"
 
-#include "core/director.h"
 #include "core/transform_extender.h"
 #include "engine/scene.h"
 #include "templates/choice/name_container.h"
+#include "templates/marker.h"
 
 namespace tarovin::Game::ChooseOptions {
 
 using Interface::ICollector;
 
-namespace {
-
-/// Shows `marker` in place of the former choice's, and gives the collector that now holds it.
-ICollector& MoveMarkerTo(Ref<Object> marker) {
-  ICollector& collector = *Require<ICollector>("Collector");
-  if (const Ref<Object> former = collector.GetGameObject()) former->SetActive(false);
-  collector.SetGameObject(marker);
-  marker->SetActive(true);
-  return collector;
-}
-
-}  // namespace
-
 void SpeakingOption::EventMouseDown() {
-  if (!tts_) return;
+  if (!TakesPresses()) return;
   Launch(TransformExtender::PressAnimation(Owner()));
-  tts_->PlaySound(Spoken(), SonsFX::Clique);
-  Choose(MoveMarkerTo(Marker()));
+  Say(Spoken());
+  ICollector& collector = *Require<ICollector>("Collector");
+  MoveMarker(collector, Marker());
+  Choose(collector);
   Require<ICheckContent>("CheckContent")->Check();
 }
 
@@ -43,10 +32,6 @@ void SelectSpriteInsects::Choose(ICollector& collector) {
   m_SpriteRender->color = kGrey;
 }
 
-void SelectString::EventMouseDown() {
-  if (Director().IsPlaying()) SpeakingSelector::EventMouseDown();
-}
-
 std::string SelectStringWithSprite::Spoken() const {
   return m_Render->Get<NameContainer>()->nameObj;
 }
@@ -54,7 +39,9 @@ std::string SelectStringWithSprite::Spoken() const {
 void SelectColor::EventMouseDown() {
   Launch(TransformExtender::PressAnimation(Owner()));
   MusicPlayer()->TocarFX(SonsFX::Clique);
-  MoveMarkerTo(m_Selection).SetColor(m_SpriteRender->color);
+  ICollector& collector = *Require<ICollector>("Collector");
+  MoveMarker(collector, m_Selection);
+  collector.SetColor(m_SpriteRender->color);
 }
 
 }  // namespace tarovin::Game::ChooseOptions

@@ -4,15 +4,15 @@
 
 #include "engine/image.h"
 #include "engine/text.h"
-#include "framework/audio/speech.h"
 #include "templates/choice/option/collector.h"
+#include "widgets/speaks_on_press.h"
 
 // The option tiles. Each hears of a press through the click adapter on its object.
 namespace tarovin::Game::ChooseOptions {
 
 /// A tile that says its option, makes it the choice of "Collector" and has "CheckContent" judge it.
 /// A variant says what is spoken and what is chosen.
-class SpeakingOption : public Component, public IEventMouseDown {
+class SpeakingOption : public Component, public IEventMouseDown, public SpeaksOnPress {
  public:
   void EventMouseDown() override;
   /// The text that it stands for, which need not be what it says.
@@ -22,9 +22,6 @@ class SpeakingOption : public Component, public IEventMouseDown {
   virtual std::string Spoken() const = 0;
   virtual void Choose(Interface::ICollector& collector) = 0;
   virtual Ref<Object> Marker() const = 0;
-
- private:
-  DelayedTTS tts_;
 };
 
 class SpeakingSelector : public SpeakingOption {
@@ -59,8 +56,6 @@ class SelectSpriteInsects : public SelectSprite {
 class SelectString : public SpeakingSelector {
  public:
   Ref<Text> m_Render;
-
-  void EventMouseDown() override;
 
  protected:
   std::string Spoken() const override { return m_Render->text; }

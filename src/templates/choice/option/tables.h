@@ -56,7 +56,4 @@ class TableStringWithSprite : public Component, public ISetSpriteWithStringList 
   void SetSpriteWithString(const std::vector<SpriteWithString>& list) override;
 };
 
-/// Shows an option's picture in `slot`, fitted to `reference`, and names the slot after its text.
-void ShowOption(Ref<Image> slot, const SpriteWithString& option, Ref<Object> reference);
-
 }  // namespace tarovin::Game::ChooseOptions

@@ -1,6 +1,5 @@
 #include "templates/choice/pair/checkers.h"
 
-#include "core/transform_extender.h"
 #include "engine/scene.h"
 #include "templates/choice/pair/pairs_manager.h"
 
@@ -12,8 +11,7 @@ void FillBoard() {
 }
 
 void CheckContentBehaviour::Check() {
-  if (!TakeLock()) return;
-  Launch(TransformExtender::PressAnimation(Owner()));
+  if (!TakeLockOnPress()) return;
 
   const auto reset = Require<IReset>("Reset");
   if (!Require<IPair>("Pair")->IsCorrectPair()) return CountMiss(reset);

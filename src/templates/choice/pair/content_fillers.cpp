@@ -2,6 +2,7 @@
 
 #include "core/shuffle.h"
 #include "framework/activity/mission.h"
+#include "templates/compound_text.h"
 
 namespace tarovin::Game::ChoosePair {
 namespace {
@@ -77,9 +78,8 @@ void FillAnswerSprites::Deal(int pairs, ISetSpriteListTTS& holder) {
 std::vector<StringWithString> FillAnswerStringWithString::ReadAnswers() const {
   std::vector<StringWithString> texts;
   for (const std::string& answer : CurrentMission().AnswerTexts()) {
-    const auto parts = Split(answer, '/');
-    if (parts.size() < 2) throw Fault("\"{}\" is not two texts with a slash between them", answer);
-    texts.emplace_back(parts[0], parts[1]);
+    const auto parts = CompoundText::OfTwo(answer);
+    texts.emplace_back(parts.first, parts.second);
   }
   return texts;
 }

@@ -32,7 +32,7 @@ Routine CPActivityManager::updateWrongInitial() { co_await NextFrame(); }
 
 Routine CPActivityManager::updateWrongEnd() {
   co_await Seconds(kFeedbackSeconds);
-  if (!Velko_Mission::instance()) co_return;  // the activity is being left
+  if (ActivityIsBeingLeft()) co_return;
   Director().StartGame();
   co_await NextFrame();
 }

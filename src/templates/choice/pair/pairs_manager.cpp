@@ -29,8 +29,7 @@ void PairsManager::AddPair(const std::string& _namePair) {
 }
 
 void PairsManager::RestartPair() {
-  const auto mission = Velko_Mission::instance();
-  if (!mission || mission->_endOfRound()) return;
+  if (ActivityIsBeingLeft() || Velko_Mission::instance()->_endOfRound()) return;
   pairs_.assign(PairCount(), Pair{});
   keys_ = 0;
 }

@@ -18,11 +18,6 @@ class TableFiller : public Component, public IFillContent {
   }
   virtual const char* HolderName() const { return "Element"; }
 
-  template <class Item>
-  static std::vector<Item> Shuffled(std::vector<Item> items) {
-    return Velko_GM::shuffleList(items);
-  }
-
   Ref<HolderRole> holder_;
   Ref<TableRole> table_;
 };

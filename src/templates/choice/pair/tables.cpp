@@ -1,18 +1,9 @@
 #include "templates/choice/pair/tables.h"
 
 #include "engine/strings.h"
-#include "widgets/sprite_resizer.h"
+#include "templates/compound_text.h"
 
 namespace tarovin::Game::ChoosePair {
-namespace {
-
-void ShowPicture(const SpriteWithString& item, Image& slot, Ref<Object> reference) {
-  slot.Owner().name = item.GetString();
-  slot.sprite = item.GetSprite();
-  SpriteResizer().Resize(slot, reference);
-}
-
-}  // namespace
 
 void AnswerTableWithTexts::Write(int slot, const std::string& text, bool shown) const {
   Text& label = *At(m_TextContent, slot);
@@ -40,10 +31,10 @@ void AnswerTableColorWithString::SetColorWithStringList(const std::vector<ColorW
 
 void AnswerTableSpriteWithString::SetSpriteWithString(const std::vector<SpriteWithString>& list) {
   LayOut(list, [this](const SpriteWithString& item, Image& slot, int i) {
-    ShowPicture(item, slot, m_RefSpriteRender);
-    const auto parts = Split(item.GetString(), '/');
+    ShowItem(slot, item, m_RefSpriteRender);
+    const auto parts = CompoundText::Of(item.GetString());
     const bool isText = !item.GetSprite();
-    Write(i, isText || parts.size() == 1 ? parts[0] : parts[1], isText);
+    Write(i, isText ? parts.first : parts.second, isText);
   });
 }
 
@@ -63,7 +54,7 @@ void PictureTable::LayPictures(const std::vector<SpriteWithString>& list,
                                Ref<Object> reference) const {
   LayOut(list, [reference](const SpriteWithString& item, Image& slot, int) {
     if (!item.GetSprite()) throw Fault("\"{}\" has no picture", item.GetString());
-    ShowPicture(item, slot, reference);
+    ShowItem(slot, item, reference);
   });
 }
 

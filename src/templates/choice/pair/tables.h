@@ -4,6 +4,7 @@
 #include "engine/fault.h"
 #include "engine/image.h"
 #include "engine/text.h"
+#include "templates/slots.h"
 
 // The answer tables, on "Answers". Each lays item i on slot i, so that the two tiles of a pair have
 // something in common to be compared by.
@@ -21,9 +22,7 @@ class AnswerTable : public Component, public IGetGameObjectList {
   /// could not be solved, and is a `Fault`.
   template <class Item, class Lay>
   void LayOut(const std::vector<Item>& items, Lay lay) const {
-    if (items.size() != m_gameObject.size()) {
-      throw Fault("{} tiles were dealt to a board of {}", items.size(), m_gameObject.size());
-    }
+    RequireFitsTable(Count(items), Count(m_gameObject));
     for (int i = 0; i < Count(items); ++i) lay(items[i], *m_gameObject[i]->Get<Image>(), i);
   }
 };

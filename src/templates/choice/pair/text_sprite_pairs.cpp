@@ -4,7 +4,7 @@
 #include "core/shuffle.h"
 #include "engine/scene.h"
 #include "framework/activity/mission.h"
-#include "widgets/sprite_resizer.h"
+#include "templates/slots.h"
 
 namespace tarovin {
 
@@ -18,14 +18,12 @@ void TextSpritePairContentFiller::PrepareAnswers() {
 
 void TextSpritePairContentFiller::FillContent() {
   PrepareAnswers();
-  std::vector<Sprite> pictures = CurrentMission().GetRespostasSprs();
-  Velko_GM::shuffleList(pictures);
+  const auto pictures = Shuffled(CurrentMission().GetRespostasSprs());
 
   const int pairs = Game::ChoosePair::PairCountAmong(Count(pictures));
   for (int i = 0; i < pairs; ++i) {
     const Sprite& picture = pictures[i];
-    At(renderers, i)->sprite = picture;
-    SpriteResizer().Resize(renderers[i], resizeTransform);
+    ShowFitted(At(renderers, i), picture, resizeTransform);
     At(textComponents, i)->text = picture.name;
     textComponents[i]->color = kWhite.WithAlpha(0);
     At(textComponents, pairs + i)->text = picture.name;
@@ -42,9 +40,7 @@ void TextSpritePairRestarter::OnCreate() {
 }
 
 void TextSpritePairRestarter::FillResetList(const Object& answers) {
-  std::vector<Ref<IReset>> tiles;
-  for (const Object& tile : answers.Children()) tiles.push_back(tile.Get<IReset>());
-  SetListReset(std::move(tiles));
+  SetListReset(SlotsOn<IReset>(ChildrenOf(answers)));
 }
 
 }  // namespace tarovin

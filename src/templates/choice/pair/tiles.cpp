@@ -38,7 +38,7 @@ std::string SelectColor::Key() const {
 }
 
 void SpeakingTile::Announce(int pair) {
-  if (const auto words = Spoken()) tts_->PlaySound(*words, SonsFX::Clique);
+  if (const auto words = Spoken()) Say(*words);
   for (const auto& part : selectionSprite->GetAll<Renderer>(true)) part->color = At(colors, pair);
 }
 

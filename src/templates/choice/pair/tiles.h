@@ -5,6 +5,7 @@
 #include "engine/text.h"
 #include "framework/audio/speech.h"
 #include "templates/choice/pair/pairs_manager.h"
+#include "widgets/speaks_on_press.h"
 
 namespace tarovin::Game::ChoosePair {
 
@@ -51,19 +52,16 @@ class SelectColor : public PairTile {
 };
 
 /// A tile that speaks, and whose marker takes its pair's colour.
-class SpeakingTile : public PairTile {
+class SpeakingTile : public PairTile, public SpeaksOnPress {
  public:
   /// One for each pair.
   std::vector<Color> colors;
 
  protected:
-  bool IsReady() const override { return static_cast<bool>(tts_); }
+  bool IsReady() const override { return CanSpeak(); }
   void Announce(int pair) override;
   /// Nothing keeps the tile silent; an empty text makes it click.
   virtual std::optional<std::string> Spoken() const = 0;
-
- private:
-  DelayedTTS tts_;
 };
 
 /// Says the name of its slot, and is compared by its picture.

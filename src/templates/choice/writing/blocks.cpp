@@ -6,11 +6,11 @@
 namespace tarovin {
 
 void QuestionEscrita::SetString(const std::string& text) {
-  if (m_CurrentBloco && !TryParseInt(text)) return;
+  if (shown_ && !TryParseInt(text)) return;
   const Ref<Object> block = At(m_blocos, ParseInt(text));
 
-  if (m_CurrentBloco) m_CurrentBloco->SetActive(false);
-  m_CurrentBloco = block;
+  if (shown_) shown_->SetActive(false);
+  shown_ = block;
   block->SetActive(true);
   m_Manager->SetTexts(block->Get<BlocoManager>()->Get());
   for (int i = 0; i < Count(m_Personagens); ++i) {

@@ -32,7 +32,7 @@ class QuestionEscrita : public Component, public ISetString {
   void SetString(const std::string& text) override;
 
  private:
-  Ref<Object> m_CurrentBloco;
+  Ref<Object> shown_;
 };
 
 /// Has the current mission's block shown, before its first wait: the Enter key relies on that.

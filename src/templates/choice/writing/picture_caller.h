@@ -8,8 +8,7 @@ namespace tarovin {
 /// The pool of pictures to write about. It leaves the game state alone.
 class ElementWriting : public Game::Bingo::ElementsSprite {
  public:
-  /// Reads the list of all elements again; the draws go on as they were.
-  void GetMission() { m_Elements = Build(CurrentMission()); }
+  void GetMission() { Reread(); }
 
  protected:
   bool OpensPlay() const override { return false; }

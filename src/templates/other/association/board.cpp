@@ -5,20 +5,16 @@
 #include "core/shuffle.h"
 #include "engine/scene.h"
 #include "framework/activity/mission.h"
-#include "templates/table_length.h"
+#include "templates/slots.h"
 
 namespace tarovin::AssociationGames {
 
 void AnswerContentManager::SetStringList(const std::vector<std::string>& list) {
-  const auto slots = Get();
-  RequireFitsTable(Count(list), Count(slots));
-  for (int i = 0; i < Count(slots); ++i) slots[i]->Get<Text>()->text = list[i];
+  WriteSlots(SlotsOn<Text>(Get()), &Text::text, list);
 }
 
 std::vector<std::string> AnswerContentManager::GetStringList() const {
-  std::vector<std::string> words;
-  for (const auto& slot : Get()) words.push_back(slot->Get<Text>()->text);
-  return words;
+  return ReadSlots(SlotsOn<Text>(Get()), &Text::text);
 }
 
 void QuestionContentManager::SetString(const std::string& text) {
@@ -27,14 +23,8 @@ void QuestionContentManager::SetString(const std::string& text) {
   currentQuestion_ = question.expected;
 }
 
-void AssociationContentFiller::OnStart() {
-  PrepareAnswers();
-  FillContent();
-}
-
 void AssociationContentFiller::PrepareAnswers() {
-  auto words = CurrentMission().AnswerTexts();
-  Require<ISetStringList>("Answers")->SetStringList(Velko_GM::shuffleList(words));
+  Require<ISetStringList>("Answers")->SetStringList(Shuffled(CurrentMission().AnswerTexts()));
 }
 
 void AssociationContentFiller::FillContent() {

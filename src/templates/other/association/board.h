@@ -31,14 +31,11 @@ class QuestionContentManager : public QuestionRows, public IString, public IText
   std::string currentQuestion_;
 };
 
-/// On "Filler": deals the first mission's answers as the bank, and opens a row for each mission.
-class AssociationContentFiller : public Component, public IFillContent {
+/// The bank is the first mission's answers, shuffled.
+class AssociationContentFiller : public RowFiller {
  public:
-  void PrepareAnswers();
+  void PrepareAnswers() override;
   void FillContent() override;
-
- protected:
-  void OnStart() override;
 };
 
 }  // namespace tarovin::AssociationGames

@@ -1,11 +1,14 @@
 #include "templates/other/association/play.h"
 
-#include "core/transform_extender.h"
 #include "engine/scene.h"
 #include "framework/activity/next_mission.h"
-#include "templates/other/rows.h"
 
 namespace tarovin::AssociationGames {
+namespace {
+
+Ref<Text> CurrentBlank() { return Require<ITextMeshGetter>("Questions")->GetTextMesh(); }
+
+}  // namespace
 
 void AnswerSelectionManager::OnPress() {
   if (!TakesPresses() || Announce(PressAsAnswer()) != Move::Picked) return;
@@ -27,19 +30,14 @@ void QuestionSelectionManager::OnPress() {
   }
 }
 
-void AssociationContentVerifier::Check() {
-  if (!TakeLock()) return;
-  Launch(TransformExtender::PressAnimation(Owner()));
+bool AssociationContentVerifier::GapIsRight() const {
+  return CurrentBlank()->text == Require<IString>("Questions")->GetString();
+}
 
-  const Ref<Text> blank = Require<ITextMeshGetter>("Questions")->GetTextMesh();
-  const bool right = blank->text == Require<IString>("Questions")->GetString();
-  Score(right, Require<IFillContent>("Filler"));
-  if (right) {
-    Require<ICollider2DGetter>("Questions")->GetCollider2D()->SetEnabled(false);
-    SwapPlace::ClearPick();
-  } else {
-    Launch(Restore(blank, Require<IGameObject>("SelectionManager")->GetGameObject()->Get<Text>()));
-  }
+void AssociationContentVerifier::AfterVerdict(bool right) {
+  if (right) return SwapPlace::ClearPick();
+  const Ref<Object> source = Require<IGameObject>("SelectionManager")->GetGameObject();
+  Launch(Restore(CurrentBlank(), source->Get<Text>()));
 }
 
 Routine AssociationContentVerifier::Restore(Ref<Text> blank, Ref<Text> slot) {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "framework/activity/judge.h"
-#include "templates/other/swap_places.h"
+#include "templates/other/rows.h"
+#include "templates/swap_places.h"
 
 namespace tarovin::AssociationGames {
 
@@ -26,11 +26,11 @@ class QuestionSelectionManager : public WordPlace {
   void OnPress() override;
 };
 
-/// On "CheckContent": compares the current blank with the expected word. A right word is locked in
-/// its sentence; a wrong one goes back to the bank when the feedback ends.
-class AssociationContentVerifier : public Judge, public ICheckContent {
- public:
-  void Check() override;
+/// The blank must hold the expected word. A wrong one goes back to the bank when the feedback ends.
+class AssociationContentVerifier : public RowVerifier {
+ protected:
+  bool GapIsRight() const override;
+  void AfterVerdict(bool right) override;
 
  private:
   Routine Restore(Ref<Text> blank, Ref<Text> slot);

@@ -1,7 +1,6 @@
 #include "templates/other/build/build_objects.h"
 
 #include "core/director.h"
-#include "core/transform_extender.h"
 #include "engine/physics.h"
 #include "engine/scene.h"
 #include "framework/activity/mission.h"
@@ -14,8 +13,8 @@ constexpr const char* kBlackboard = "SelectionManager";
 }  // namespace
 
 void BuildObjectsAnswerSelector::OnPress() {
-  if (!Director().IsPlaying() || !tts_) return;
-  tts_->PlaySound(Owner().name, SonsFX::Clique);
+  if (!TakesPresses()) return;
+  Say(Owner().name);
 
   const auto picked = Require<ISpriteRenderer>(kBlackboard);
   if (const auto former = picked->GetSpriteRenderer()) former->color = kWhite;
@@ -35,15 +34,15 @@ void BuildObjectsQuestionSelector::OnPress() {
 
 void BuildObjectsContentVerifier::OnStart() {
   needed_ = ParseInt(CurrentMission().GetPergunta());
+  // A piece cannot be taken off again, so one outline to spare could spoil the board for good.
   const int outlines = Count(builtObject->GetAll<BuildObjectsQuestionSelector>());
-  if (needed_ < 0 || needed_ > outlines) {
-    throw Fault("{} pieces cannot be placed on {} outlines", needed_, outlines);
+  if (needed_ != outlines) {
+    throw Fault("the question asks for {} pieces, but there are {} outlines", needed_, outlines);
   }
 }
 
 void BuildObjectsContentVerifier::VerifyContent() {
-  if (!TakeLock()) return;
-  Launch(TransformExtender::PressAnimation(Owner()));
+  if (!TakeLockOnPress()) return;
   if (Require<IIntGetter>(kBlackboard)->GetInt() != needed_) return CountMiss();
 
   builtObject->SetActive(false);

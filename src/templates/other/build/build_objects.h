@@ -6,7 +6,7 @@
 #include "core/roles/value_roles.h"
 #include "engine/image.h"
 #include "framework/activity/judge.h"
-#include "framework/audio/speech.h"
+#include "widgets/speaks_on_press.h"
 
 // The pupil picks a piece from a tray and presses the outlines where it belongs.
 namespace tarovin {
@@ -37,15 +37,12 @@ class BuildObjectsSelectionManager : public Component,
 
 /// A piece on the tray, with a picture and a collider. Pressed, it says its object's name and stays
 /// picked until another is.
-class BuildObjectsAnswerSelector : public Component {
+class BuildObjectsAnswerSelector : public Component, public SpeaksOnPress {
  public:
   std::string nameObj;
 
  protected:
   void OnPress() override;
-
- private:
-  DelayedTTS tts_;
 };
 
 /// An outline, with a faint picture and a collider. It takes, once, any piece whose key is a part
@@ -70,7 +67,7 @@ class BuildObjectsContentVerifier : public Judge, public IEventMouseDown {
   void VerifyContent();
 
  protected:
-  /// Throws a `Fault` for a question that the outlines cannot meet.
+  /// Throws a `Fault` unless the question is the number of outlines.
   void OnStart() override;
 
  private:

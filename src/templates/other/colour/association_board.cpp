@@ -3,7 +3,7 @@
 #include "engine/scene.h"
 #include "framework/activity/mission.h"
 #include "templates/other/colour/paints.h"
-#include "templates/table_length.h"
+#include "templates/slots.h"
 
 namespace tarovin {
 namespace {
@@ -24,28 +24,18 @@ Color ParseTarget(const std::string& text) {
 void ColorAnswerContentManager::SetColorList(const std::vector<Color>& list,
                                              const std::vector<std::string>& names) {
   const auto swatches = Get();
-  RequireFitsTable(Count(list), Count(swatches));
+  WriteSlots(SlotsOn<Renderer>(swatches), &Renderer::color, list);
   if (names.size() < list.size()) throw Fault("a colour of the bank has no name");
-  for (int i = 0; i < Count(swatches); ++i) {
-    swatches[i]->Get<Image>()->color = list[i];
-    swatches[i]->name = names[i];
-  }
+  for (int i = 0; i < Count(swatches); ++i) swatches[i]->name = names[i];
 }
 
 std::vector<Color> ColorAnswerContentManager::GetColorList() const {
-  std::vector<Color> colors;
-  for (const auto& swatch : Get()) colors.push_back(swatch->Get<Image>()->color);
-  return colors;
+  return ReadSlots(SlotsOn<Renderer>(Get()), &Renderer::color);
 }
 
 void ColorQuestionContentManager::SetColor(Color color) {
   target_ = color;
   Open(currentIndex_);
-}
-
-void ColorAssociationContentFiller::OnStart() {
-  PrepareAnswers();
-  FillContent();
 }
 
 void ColorAssociationContentFiller::PrepareAnswers() {

@@ -37,15 +37,12 @@ class ColorQuestionContentManager : public QuestionRows,
   Color target_;
 };
 
-/// On "Filler": deals the first mission's answers as the swatches, in their order, and opens a row
-/// for each mission, whose question is a `RowQuestion` such as "255,128,0;2".
-class ColorAssociationContentFiller : public Component, public IFillContent {
+/// The swatches are the first mission's answers, in their order. A question is a `RowQuestion` such
+/// as "255,128,0;2".
+class ColorAssociationContentFiller : public RowFiller {
  public:
-  void PrepareAnswers();
+  void PrepareAnswers() override;
   void FillContent() override;
-
- protected:
-  void OnStart() override;
 };
 
 }  // namespace tarovin

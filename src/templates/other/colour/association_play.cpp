@@ -1,7 +1,6 @@
 #include "templates/other/colour/association_play.h"
 
 #include "core/director.h"
-#include "core/transform_extender.h"
 #include "engine/image.h"
 #include "engine/physics.h"
 #include "engine/scene.h"
@@ -23,8 +22,8 @@ void ColorPlace::Trade(Object& record, Object& picked) {
 }
 
 void ColorAnswerSelectionManager::OnPress() {
-  if (!Director().IsPlaying() || !tts_ || PressAsAnswer() == Move::None) return;
-  tts_->PlaySound(Owner().name, SonsFX::Clique);
+  if (!TakesPresses() || PressAsAnswer() == Move::None) return;
+  Say(Owner().name);
 }
 
 void ColorQuestionSelectionManager::OnPress() {
@@ -34,14 +33,9 @@ void ColorQuestionSelectionManager::OnPress() {
   if (move == Move::Exchanged) Require<ICheckContent>("CheckContent")->Check();
 }
 
-void ColorAssociationContentVerifier::Check() {
-  if (!TakeLock()) return;
-  Launch(TransformExtender::PressAnimation(Owner()));
-
-  const bool right = Require<ISpriteRendererGetter>("Questions")->GetSpriteRenderer()->color ==
-                     Require<IGetColor>("Questions")->GetColor();
-  if (right) Require<ICollider2DGetter>("Questions")->GetCollider2D()->SetEnabled(false);
-  Score(right, Require<IFillContent>("Filler"));
+bool ColorAssociationContentVerifier::GapIsRight() const {
+  return Require<ISpriteRendererGetter>("Questions")->GetSpriteRenderer()->color ==
+         Require<IGetColor>("Questions")->GetColor();
 }
 
 }  // namespace tarovin

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "framework/activity/judge.h"
-#include "templates/other/swap_places.h"
+#include "templates/other/rows.h"
+#include "templates/swap_places.h"
+#include "widgets/speaks_on_press.h"
 
 namespace tarovin {
 
@@ -32,12 +33,9 @@ class ColorPlace : public SwapPlace {
 };
 
 /// A swatch of the bank. After each move it says the name of the colour that it has then.
-class ColorAnswerSelectionManager : public ColorPlace {
+class ColorAnswerSelectionManager : public ColorPlace, public SpeaksOnPress {
  protected:
   void OnPress() override;
-
- private:
-  DelayedTTS tts_;
 };
 
 /// The slot of a row. Taking a picked swatch's colour has it checked.
@@ -46,11 +44,10 @@ class ColorQuestionSelectionManager : public ColorPlace {
   void OnPress() override;
 };
 
-/// On "CheckContent": compares the current slot with the target. A right colour is locked in; a
-/// wrong one stays until the pupil exchanges it.
-class ColorAssociationContentVerifier : public Judge, public ICheckContent {
- public:
-  void Check() override;
+/// The slot must have the target color. A wrong one stays until the pupil exchanges it.
+class ColorAssociationContentVerifier : public RowVerifier {
+ protected:
+  bool GapIsRight() const override;
 };
 
 }  // namespace tarovin

@@ -20,8 +20,9 @@ void ColorContentFiller::FillContent() {
 }
 
 bool ColorContentVerifier::IsRight(const Game::ChooseOptions::Interface::ICollector& choice) const {
+  constexpr float kSquaredTolerance = 1e-10f;
   const Color gap = Require<IGetColor>("Question")->GetColor() - choice.GetColor();
-  return gap.r * gap.r + gap.g * gap.g + gap.b * gap.b + gap.a * gap.a < 1e-10f;
+  return gap.r * gap.r + gap.g * gap.g + gap.b * gap.b + gap.a * gap.a < kSquaredTolerance;
 }
 
 }  // namespace tarovin

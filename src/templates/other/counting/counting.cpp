@@ -3,17 +3,14 @@
 #include <algorithm>
 
 #include "core/shuffle.h"
-#include "core/transform_extender.h"
 #include "engine/scene.h"
 #include "engine/text.h"
 #include "framework/activity/mission.h"
+#include "templates/marker.h"
+#include "templates/slots.h"
 
 namespace tarovin {
 namespace {
-
-void HideMarker(const IGetGameObject& answers) {
-  if (const auto marker = answers.GetGameObject()) marker->SetActive(false);
-}
 
 bool HasButtonFor(int number) {
   const auto buttons = FindAll<CountingAnswerSelector>();
@@ -23,21 +20,17 @@ bool HasButtonFor(int number) {
 
 }  // namespace
 
-void CountingQuestionContentManager::OnCreate() {
-  for (Object& child : Owner().Children()) goList_.emplace_back(child);
-}
+void CountingQuestionContentManager::OnCreate() { goList_ = ChildrenOf(Owner()); }
 
 void CountingAnswerSelector::OnCreate() { thisAnswer_ = ParseInt(Owner().Get<Text>()->text); }
 
 void CountingAnswerSelector::EventMouseDown() {
-  if (!tts_) return;
-  tts_->PlaySound(Owner().Get<Text>()->text, SonsFX::Clique);
+  if (!TakesPresses()) return;
+  Say(Owner().Get<Text>()->text);
 
   const Object& answers = *Owner().Parent()->Parent();
-  HideMarker(*answers.Get<IGameObject>());
+  MoveMarker(*answers.Get<IGameObject>(), selection);
   answers.Get<IIntSetter>()->SetInt(thisAnswer_);
-  answers.Get<IGameObject>()->SetGameObject(selection);
-  selection->SetActive(true);
   Require<ICheckContent>("CheckContent")->Check();
 }
 
@@ -55,8 +48,7 @@ void CountingContentFiller::FillContent() {
 }
 
 void CountingContentVerifier::Check() {
-  if (!TakeLock()) return;
-  Launch(TransformExtender::PressAnimation(Owner()));
+  if (!TakeLockOnPress()) return;
   const bool right =
       Require<IIntGetter>("Questions")->GetInt() == Require<IIntGetter>("Answers")->GetInt();
   Score(right, Require<IFillContent>("Filler"), *this);

@@ -4,7 +4,7 @@
 
 #include "core/roles/list_roles.h"
 #include "framework/activity/judge.h"
-#include "framework/audio/speech.h"
+#include "widgets/speaks_on_press.h"
 
 // The pupil counts the objects that are shown and presses their number.
 namespace tarovin {
@@ -38,7 +38,7 @@ class CountingAnswerContentManager : public Component, public IInt, public IGame
 };
 
 /// A number button, two levels below "Answers". Its number is the text on its object.
-class CountingAnswerSelector : public Component, public IEventMouseDown {
+class CountingAnswerSelector : public Component, public IEventMouseDown, public SpeaksOnPress {
  public:
   /// Its marker.
   Ref<Object> selection;
@@ -51,7 +51,6 @@ class CountingAnswerSelector : public Component, public IEventMouseDown {
 
  private:
   int thisAnswer_ = 0;
-  DelayedTTS tts_;
 };
 
 /// On "Filler": shows as many of the objects as the question says, other ones each time. Throws a

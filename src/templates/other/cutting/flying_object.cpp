@@ -8,9 +8,14 @@
 namespace tarovin {
 namespace {
 
+// How far an object may get, in world units, before it is put away.
+constexpr float kBelowScreen = 175 / kReferencePixelsPerUnit;
+constexpr float kHighest = 9;
+constexpr float kFarthestAside = 11;
+
 bool HasLeftTheScreen(Vec2 at) {
-  const float bottom = Camera::Main()->ViewportToWorld({}).y - 175 / kReferencePixelsPerUnit;
-  return at.y < bottom || at.y > 9 || std::abs(at.x) > 11;
+  const float lowest = Camera::Main()->ViewportToWorld({}).y - kBelowScreen;
+  return at.y < lowest || at.y > kHighest || std::abs(at.x) > kFarthestAside;
 }
 
 }  // namespace

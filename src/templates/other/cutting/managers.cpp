@@ -5,11 +5,13 @@
 #include "core/shuffle.h"
 #include "framework/activity/mission.h"
 #include "templates/other/cutting/object_pool.h"
-#include "widgets/sprite_resizer.h"
+#include "templates/slots.h"
 #include "widgets/text_mesh.h"
 
 namespace tarovin {
 namespace {
+
+constexpr float kCutTargetDimming = 0.7f;
 
 const LOManager::Objects& PooledObjects() {
   if (const auto* objects = LOManager::instance()->LO_load(kMissionList)) return *objects;
@@ -24,8 +26,9 @@ Ref<Object> LabelOf(const Object& object) {
 
 /// Shuffles the answers so that the first `dealt` hold a right one.
 void Shuffle(std::vector<Respostas>& answers, int dealt) {
-  if (Count(answers) < dealt)
+  if (Count(answers) < dealt) {
     throw Fault("{} answers are too few for {} objects", answers.size(), dealt);
+  }
   Velko_GM::shuffleList(answers);
   const auto right = std::find_if(answers.begin(), answers.end(),
                                   [](const Respostas& answer) { return answer.GetCorreto(); });
@@ -48,7 +51,7 @@ void NinjaJudge::FillContent() {
 }
 
 void NinjaJudge::ScoreCut(bool right, const std::string& text) {
-  Launch(tts_->PlaySound(text, 0.75f, 0));
+  Launch(tts_->PlaySound(text, kVerdictSoundSeconds, 0));
   Score(right, *this);
 }
 
@@ -88,7 +91,7 @@ void NinjaManagerList::VerifyContent(const std::string& text) {
   const auto target = std::find(targets.begin(), targets.end(), text);
   if (target != targets.end()) {
     Image& icon = *At(Owner().Get<FillBoarderFruits>()->GetObjFruits(), target - targets.begin());
-    icon.color = icon.color * 0.7f;
+    icon.color = icon.color * kCutTargetDimming;
     LOManager::instance()->LO_deleteObjects(kMissionList, text, kTemplateSuffix);
   }
   ScoreCut(target != targets.end(), text);
@@ -96,10 +99,7 @@ void NinjaManagerList::VerifyContent(const std::string& text) {
 
 void FillBoarderFruits::OnCreate() {
   for (int i = 0; i < Count(spriteFruits); ++i) {
-    const Ref<Image> icon = At(objFruits, i);
-    icon->sprite = spriteFruits[i];
-    icon->Owner().name = spriteFruits[i].name;
-    SpriteResizer().Resize(icon, transformRef);
+    ShowItem(At(objFruits, i), {spriteFruits[i], spriteFruits[i].name}, transformRef);
   }
 }
 

@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kCopies = 5;
 constexpr float kScreenEdge = 5;
+/// The range of a starting tilt, in degrees.
+constexpr int kLeastTilt = -120;
+constexpr int kGreatestTilt = 60;
 /// The least distance between the starting points of two objects in a row.
 constexpr float kSpacing = 2.2f;
 
@@ -42,8 +45,7 @@ void NinjaSpawner::OnUpdate() {
 }
 
 void NinjaSpawner::MissionSpawner() {
-  // There is no mission flow while the activity is being left.
-  if (!Director().IsPlaying() || !Velko_Mission::instance()) return;
+  if (!Director().IsPlaying() || ActivityIsBeingLeft()) return;
   if (const auto spawned = LOManager::instance()->LO_GetObjectDictionary(kMissionList)) {
     Prepare(*spawned);
     Throw(*spawned);
@@ -54,7 +56,7 @@ void NinjaSpawner::MissionSpawner() {
 void NinjaSpawner::Throw(Object& spawned) {
   const float x = NewPosition();
   spawned.SetWorldPosition({x, Owner().WorldPosition().y});
-  spawned.rotation = addRotation ? static_cast<float>(RandomInt(-120, 60)) : 0;
+  spawned.rotation = addRotation ? static_cast<float>(RandomInt(kLeastTilt, kGreatestTilt)) : 0;
   spawned.SetActive(true);
 
   RigidBody& body = *spawned.Get<RigidBody>();
@@ -71,7 +73,7 @@ float NinjaSpawner::NewPosition() {
 }
 
 void NinjaEngine::OnCreate() {
-  if (prefabMission) Begin({prefabMission}, 0);
+  if (prefabMission) Begin({prefabMission}, /*delay=*/0);
 }
 
 // Without the "(Clone)" of a copy, it returns to the pool instead of being destroyed.

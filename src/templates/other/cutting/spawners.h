@@ -62,7 +62,7 @@ class NinjaEngineList : public NinjaSpawner {
   std::vector<Prefab> prefabMission;
 
  protected:
-  void OnCreate() override { Begin(prefabMission, 1); }
+  void OnCreate() override { Begin(prefabMission, /*delay=*/1); }
   void Prepare(Object& spawned) override;
 };
 

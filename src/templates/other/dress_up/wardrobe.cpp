@@ -1,6 +1,7 @@
 #include "templates/other/dress_up/wardrobe.h"
 
 #include "engine/strings.h"
+#include "framework/activity/mission.h"
 
 namespace tarovin {
 namespace {
@@ -32,10 +33,10 @@ void ControleCabelo::TakeOff(Ref<Object> remembered, Ref<Object> current) {
 void SelectItem::OnStart() { startingColor_ = Icon().color; }
 
 Routine SelectItem::Toggle() {
-  if (!Director().IsPlaying() || !tts_) co_return;
+  if (!TakesPresses()) co_return;
   Launch(TransformExtender::PressAnimation(Owner()));
   if (activated) {
-    tts_->PlaySound(Owner().name, SonsFX::Clique);
+    Say(Owner().name);
     DisableButton();
   } else {
     MusicPlayer()->TocarFX(SonsFX::Clique);
@@ -43,7 +44,7 @@ Routine SelectItem::Toggle() {
   }
   Director().PauseGame();
   co_await Seconds(kSecondsBetweenPresses);
-  Director().StartGame();
+  if (!ActivityIsBeingLeft()) Director().StartGame();
 }
 
 void SelectItem::DisableButton() {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/renderer.h"
-#include "framework/audio/speech.h"
 #include "templates/other/creation_confirm.h"
+#include "widgets/speaks_on_press.h"
 
 // The buttons with which the pupil dresses a character. Each needs a collider on its object.
 namespace tarovin {
@@ -30,7 +30,7 @@ class ControleCabelo : public Component {
 
 /// Puts one item on the character and takes it off again. Its child 0 is its icon. Its object's
 /// name is spoken, and names the item's category in either language: "curly hair", "olhos azuis".
-class SelectItem : public Component {
+class SelectItem : public Component, public SpeaksOnPress {
  public:
   Ref<Object> item;
   /// Carries the `Confirm` that keeps count of the items worn.
@@ -58,7 +58,6 @@ class SelectItem : public Component {
   Renderer& Icon() const { return *Owner().Child(0).Get<Renderer>(); }
 
   Color startingColor_;
-  DelayedTTS tts_;
 };
 
 /// Takes every item off, whatever the state of the game.

@@ -4,6 +4,7 @@
 #include "core/transform_extender.h"
 #include "engine/physics.h"
 #include "engine/scene.h"
+#include "templates/compound_text.h"
 #include "templates/other/logic/buttons.h"
 #include "templates/other/logic/containers.h"
 
@@ -13,7 +14,7 @@ using namespace LogicSprite;
 
 void CaptionedContent::SetString(const std::string& text) {
   StringContent::SetString(text);
-  caption->text = Split(text, '/').front();
+  caption->text = CompoundText::Of(text).first;
 }
 
 void BoxFoodChain::ObjectOn(bool used) {

@@ -6,6 +6,7 @@
 #include "core/event_list.h"
 #include "engine/fault.h"
 #include "engine/strings.h"
+#include "templates/compound_text.h"
 #include "templates/other/logic/holders.h"
 
 namespace tarovin::Game::FoodChain {
@@ -16,16 +17,8 @@ namespace {
 
 constexpr const char* kAnyFirstCode = "N";
 
-struct Codes {
-  std::string first;
-  std::string second;
-};
-
-Codes CodesOf(const std::string& text) {
-  const auto parts = Split(text, '/');
-  const auto codes = Split(Count(parts) > 1 ? parts[1] : "", '-');
-  if (Count(codes) < 2) throw Fault("\"{}\" should have the form name/code-code", text);
-  return {codes[0], codes[1]};
+CompoundText CodesOf(const std::string& item) {
+  return CompoundText::OfTwo(CompoundText::OfTwo(item).second, '-');
 }
 
 }  // namespace
@@ -35,8 +28,8 @@ bool CheckFoodChain::Check() {
   const std::string partnerText = TextOf(*At(m_otherRef, 0));
   if (ownText.empty() || partnerText.empty()) return false;
 
-  const Codes own = CodesOf(ownText);
-  const Codes partner = CodesOf(partnerText);
+  const auto own = CodesOf(ownText);
+  const auto partner = CodesOf(partnerText);
   return own.first == kAnyFirstCode || partner.first == kAnyFirstCode ||
          own.first == partner.first || own.second != partner.second;
 }

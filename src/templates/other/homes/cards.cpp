@@ -25,8 +25,8 @@ void SpritesContent::Reset() {
 
 void SpritesContent::OnPress() {
   const bool inSlot = !m_MyObject->IsActiveSelf();
-  if (!Director().IsPlaying() || !tts_ || inSlot) return;
-  if (playSound) tts_->PlaySound(Owner().name, SonsFX::Clique);
+  if (!TakesPresses() || inSlot) return;
+  if (playSound) Say(Owner().name);
   m_Collector->Reset();
   m_Collector->m_spritesContent = this;
   m_Select->SetActive(true);

@@ -5,7 +5,7 @@
 
 #include "core/roles/template_roles.h"
 #include "engine/image.h"
-#include "framework/audio/speech.h"
+#include "widgets/speaks_on_press.h"
 
 // The cards that show the pieces of a home, and the slots in which the pupil puts them in order.
 // Each card and each slot needs a collider on its object.
@@ -30,7 +30,7 @@ class Collector : public Component, public IReset {
 };
 
 /// A card: a press picks it.
-class SpritesContent : public Component, public IReset {
+class SpritesContent : public Component, public IReset, public SpeaksOnPress {
  public:
   /// Its body, which is hidden while it sits in a slot, and the highlight of the pick.
   Ref<Object> m_MyObject;
@@ -50,9 +50,6 @@ class SpritesContent : public Component, public IReset {
 
  protected:
   void OnPress() override;
-
- private:
-  DelayedTTS tts_;
 };
 
 /// On "Answers", whose first child is a card: all the cards.

@@ -5,7 +5,6 @@
 #include "core/shuffle.h"
 #include "engine/scene.h"
 #include "framework/activity/mission.h"
-#include "framework/activity/next_mission.h"
 
 namespace tarovin::OndeMoramos {
 namespace {
@@ -13,12 +12,13 @@ namespace {
 constexpr const char* kRightOrder = "0123";
 constexpr double kSecondsBeforeAdvance = 1.5;
 
-/// About how long it takes to say `text`, counting five characters to a word.
+/// About how long it takes to say `text`.
 double SpeechSeconds(const std::string& text) {
+  constexpr double kCharactersPerWord = 5;
   constexpr double kWordsPerMinute = 175;
   constexpr double kTimeFactor = 0.9;
   constexpr double kLongestWait = 10;  // The board and the menu are locked meanwhile.
-  const double words = Count(Characters(text)) / 5.0;
+  const double words = Count(Characters(text)) / kCharactersPerWord;
   return std::min(words / kWordsPerMinute * 60 * kTimeFactor, kLongestWait);
 }
 
@@ -46,15 +46,12 @@ void FillContentActivity::FillContent() {
 
 void CheckContent::Check() {
   if (!TakeLock()) return;
-  if (QuestionContent->Order() == kRightOrder) {
-    MusicPlayer()->TocarFX(SonsFX::Acerto);
-    Velko_Mission::instance()->HitsIncrementer();
-    Launch(ControlFeedbackVoice(true));
+  const bool right = QuestionContent->Order() == kRightOrder;
+  Tally(right);
+  Launch(ControlFeedbackVoice(right));
+  if (right) {
     Launch(NextMission());
   } else {
-    Velko_Mission::instance()->MissesIncrementer();
-    MusicPlayer()->TocarFX(SonsFX::Erro);
-    Launch(ControlFeedbackVoice(false));
     QuestionContent->Reset();
     m_ICollector->Reset();
   }
@@ -65,14 +62,12 @@ Routine CheckContent::ControlFeedbackVoice(bool right) {
   if (tts_) tts_->PlaySound(name, SonsFX::Clique);
   co_await Seconds(SpeechSeconds(name));
 
-  const auto verdict = feedback->Get<IFeedBack>();
-  co_await (right ? verdict->feebBackCorrect(kFeedbackSeconds, nullptr)
-                  : verdict->feebBackWrong(kFeedbackSeconds, nullptr));
+  if (!ActivityIsBeingLeft()) co_await Verdict(right);
 }
 
 Routine CheckContent::NextMission() {
   co_await Seconds(kSecondsBeforeAdvance);
-  if (!Velko_Mission::instance()) co_return;  // the activity is being left
+  if (ActivityIsBeingLeft()) co_return;
   m_ICollector->Reset();
   Advance(Require<IFillContent>("FillContent"));
 }

@@ -3,6 +3,7 @@
 #include "core/director.h"
 #include "framework/activity/mission.h"
 #include "framework/activity/next_mission.h"
+#include "templates/compound_text.h"
 #include "templates/other/logic/dealing.h"
 #include "templates/other/logic/holders.h"
 
@@ -21,12 +22,9 @@ void LActivityManager::OnStart() {
 }
 
 Routine LActivityManager::startUpInitial() {
-  const std::string question = CurrentMission().GetPergunta();
-  const auto numbers = Split(question, ',');
-  if (Count(numbers) < 2) throw Fault("\"{}\" should number a tray and a grid", question);
-
-  Require<IInvoke<int>>("ChooseResponse")->Invoke(ParseInt(numbers[0]));
-  Require<IInvoke<int>>("ChooseAnswer")->Invoke(ParseInt(numbers[1]));
+  const auto layouts = CompoundText::OfTwo(CurrentMission().GetPergunta(), ',');
+  Require<IInvoke<int>>("ChooseResponse")->Invoke(ParseInt(layouts.first));
+  Require<IInvoke<int>>("ChooseAnswer")->Invoke(ParseInt(layouts.second));
   for (const char* container : {kTray, kGrid}) Require<IFillContent>(container)->FillContent();
   co_await NextFrame();
 }
@@ -44,7 +42,7 @@ Routine LActivityManager::updateCorrectInitial() {
 
 Routine LActivityManager::updateCorrectEnd() {
   co_await Seconds(kFeedbackSeconds);
-  if (!Velko_Mission::instance()) co_return;
+  if (ActivityIsBeingLeft()) co_return;
   for (const char* holder : {kTray, kGrid, "Collector"}) Require<IReset>(holder)->Reset();
   filler_->FillContent();
   Director().StartGame();
@@ -57,7 +55,7 @@ Routine LActivityManager::updateWrongInitial() {
 
 Routine LActivityManager::updateWrongEnd() {
   co_await Seconds(kLookAgainSeconds);
-  if (!Velko_Mission::instance()) co_return;
+  if (ActivityIsBeingLeft()) co_return;
   Launch(feedback_->feebBackWrong(kFeedbackSeconds, nullptr));
   ResetError();
 }

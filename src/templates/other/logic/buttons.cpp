@@ -18,9 +18,9 @@ void PickUp(const SpriteWithString& item) {
 }
 
 void BtnResponse::OnPress() {
-  if (!tts_ || !Director().IsPlaying()) return;
+  if (!TakesPresses()) return;
   Launch(TransformExtender::PressAnimation(Owner()));
-  tts_->PlaySound(caption ? caption->text : TextOf(Owner()), SonsFX::Clique);
+  Say(caption ? caption->text : TextOf(Owner()));
   PickUp({PictureOf(Owner()), TextOf(Owner())});
 
   const auto collector = Require<IGameObject>("Collector");

@@ -7,6 +7,7 @@
 #include "engine/physics.h"
 #include "engine/scene.h"
 #include "templates/other/logic/holders.h"
+#include "templates/slots.h"
 
 namespace tarovin::Game::LogicSprite {
 namespace {
@@ -48,8 +49,7 @@ void SpriteContainer::SetGameObject(Ref<Object> layout) {
 }
 
 void SpriteContainer::FillContent() {
-  if (!m_ObjectArrayResponse) return;
-  for (Object& place : m_ObjectArrayResponse->Children()) places_.emplace_back(place);
+  if (m_ObjectArrayResponse) places_ = ChildrenOf(*m_ObjectArrayResponse);
 }
 
 void SpriteContainer::SetSpriteList(const std::vector<SpriteWithString>& list) {

@@ -4,7 +4,7 @@
 
 #include "core/roles/template_roles.h"
 #include "core/value_records.h"
-#include "widgets/sprite_resizer.h"
+#include "templates/slots.h"
 
 // What holds an item, which is a picture with the text that identifies it: a tray slot, a grid cell
 // or the pupil's hand.
@@ -27,10 +27,7 @@ class SpriteContent : public Component, public ISprite, public ISetBoolean {
   Ref<Object> m_RefSelect;
 
   Sprite GetSprite() const override { return m_SpriteRender->sprite; }
-  void SetSprite(const Sprite& sprite) override {
-    m_SpriteRender->sprite = sprite;
-    SpriteResizer().Resize(m_SpriteRender, m_Transform);
-  }
+  void SetSprite(const Sprite& sprite) override { ShowFitted(m_SpriteRender, sprite, m_Transform); }
   void SetBool(bool highlighted) override { m_RefSelect->SetActive(highlighted); }
 };
 

@@ -2,11 +2,9 @@
 
 #include "core/director.h"
 #include "core/shuffle.h"
-#include "core/transform_extender.h"
 #include "engine/scene.h"
 #include "engine/text.h"
 #include "framework/activity/mission.h"
-#include "framework/activity/next_mission.h"
 
 namespace tarovin {
 namespace {
@@ -69,20 +67,18 @@ void FillContentOutMusic::FillContent() {
 void CheckContentOutMusic::OnCreate() { music_ = CurrentMission().GetPergunta(); }
 
 void CheckContentOutMusic::EventMouseDown() {
-  if (!TakeLock()) return;
-  Launch(TransformExtender::PressAnimation(Owner()));
+  if (!TakeLockOnPress()) return;
   Launch(Check());
 }
 
 Routine CheckContentOutMusic::Check() {
   if (!EveryBlankIsRight()) {
     MusicPlayer()->TocarFX(SonsFX::Erro);
-    const auto blanks = Require<IReset>("Questions");
-    co_await feedback->Get<IFeedBack>()->feebBackWrong(kFeedbackSeconds, blanks);
+    co_await Verdict(false, Require<IReset>("Questions"));
     co_return;
   }
   co_await CallMusic();
-  if (!Velko_Mission::instance()) co_return;  // the activity is being left
+  if (ActivityIsBeingLeft()) co_return;
   CountHit();
   Finalize();
 }

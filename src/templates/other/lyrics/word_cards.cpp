@@ -18,8 +18,8 @@ void WordCard::Reset() {
 }
 
 void WordCard::OnPress() {
-  if (!TakesPresses() || !tts_) return;
-  tts_->PlaySound(Word().text, SonsFX::Clique);
+  if (!HearsPresses() || !CanSpeak()) return;
+  Say(Word().text);
   if (IsCovered()) return;
 
   Launch(TransformExtender::PressAnimation(Owner()));
@@ -29,7 +29,7 @@ void WordCard::OnPress() {
   ShowPicked(true);
 }
 
-bool AnswerContentOutMusicWithColor::TakesPresses() const { return Director().IsPlaying(); }
+bool AnswerContentOutMusicWithColor::HearsPresses() const { return Director().IsPlaying(); }
 
 void AnswersOutMusic::SetStringList(const std::vector<std::string>& list) {
   if (list.size() != m_textMesh.size()) {

@@ -6,7 +6,7 @@
 #include "core/roles/list_roles.h"
 #include "core/roles/template_roles.h"
 #include "engine/text.h"
-#include "framework/audio/speech.h"
+#include "widgets/speaks_on_press.h"
 
 // The cards that offer the missing words of a song.
 namespace tarovin {
@@ -29,7 +29,7 @@ class SelectionContentMusic : public Component,
 
 /// A card, with a `Text` and a collider on its object. It is free, picked, or covered while a blank
 /// holds its word. A variant says when it takes presses and how a pick looks.
-class WordCard : public Component, public IReset, public IClear {
+class WordCard : public Component, public IReset, public IClear, public SpeaksOnPress {
  public:
   Ref<Object> m_Over;
 
@@ -40,7 +40,7 @@ class WordCard : public Component, public IReset, public IClear {
 
  protected:
   void OnPress() final;
-  virtual bool TakesPresses() const = 0;
+  virtual bool HearsPresses() const = 0;
   virtual void ShowPicked(bool picked) = 0;
 
   bool IsPicked() const { return picked_; }
@@ -49,7 +49,6 @@ class WordCard : public Component, public IReset, public IClear {
 
  private:
   bool picked_ = false;
-  DelayedTTS tts_;
 };
 
 /// Shows a highlight while it is picked. It can be picked whatever the state of the game.
@@ -60,7 +59,7 @@ class AnswerContentOutMusic : public WordCard {
   bool isSelected() const { return IsPicked(); }
 
  protected:
-  bool TakesPresses() const override { return !IsCovered(); }
+  bool HearsPresses() const override { return !IsCovered(); }
   void ShowPicked(bool picked) override { m_Select->SetActive(picked); }
 };
 
@@ -73,7 +72,7 @@ class AnswerContentOutMusicWithColor : public WordCard {
   bool IsSelected() const { return IsPicked(); }
 
  protected:
-  bool TakesPresses() const override;
+  bool HearsPresses() const override;
   void ShowPicked(bool picked) override { Word().color = picked ? m_selected : m_initial; }
 };
 

@@ -9,6 +9,7 @@ namespace tarovin {
 namespace {
 
 constexpr int kTurnEffect = 5;
+constexpr float kSecondsBeforeName = 0.25f;
 
 }  // namespace
 
@@ -52,7 +53,7 @@ void MGCardsBehaviour::StartTurn() {
 void MGCardsBehaviour::TurnCard() {
   turning_ = false;
   Owner().Child(0).Get<Image>()->sprite = isTurnCard_ ? card_.cardBack : card_.cardFront;
-  if (!isClicked_ && tts_) Launch(tts_->PlaySound(Owner().name, 0.25f, 0));
+  if (!isClicked_ && tts_) Launch(tts_->PlaySound(Owner().name, kSecondsBeforeName, 0));
   ControleMusicaGlobal::musicManager()->TocarFXOneShot(kTurnEffect);
   isTurnCard_ = !isTurnCard_;
 }

@@ -8,8 +8,13 @@
 namespace tarovin {
 namespace {
 
+constexpr double kSecondsBeforeCountdown = 1.25;
 /// How long two cards lie open before the verdict on them.
 constexpr double kLookSeconds = 1.5;
+/// A pair that is found blinks, and play goes on just after that.
+constexpr int kBlinks = 4;
+constexpr double kBlinkSeconds = 0.4;
+constexpr double kFoundPairSeconds = 3.2;
 
 }  // namespace
 
@@ -21,14 +26,15 @@ void MGActivityManager::OnStart() {
 Routine MGActivityManager::StartActivity() {
   Require<IBuildMemoryGame>(kMemoryGameManager)->BuildMemoryGame(memoryOption);
   Require<IFillMGContent>(kMemoryGameManager)->FillMGContent(memoryOption);
-  co_await Seconds(1.25);
+  co_await Seconds(kSecondsBeforeCountdown);
   Launch(Require<IStartCountdown>(kMemoryGameManager)->StartCountdown());
 }
 
 Routine MGActivityManager::CorrectUpdate() {
   Director().PauseGame();
   Launch(CorrectAnimation());
-  co_await Seconds(3.2);
+  co_await Seconds(kFoundPairSeconds);
+  if (ActivityIsBeingLeft()) co_return;
   NextAttempt();
   Launch(Require<IHitsIncrementer>("HitsCounter")->IncrementHits());
 }
@@ -42,8 +48,8 @@ Routine MGActivityManager::CorrectAnimation() {
   co_await Seconds(kLookSeconds);
   sparkle(true);
   MusicPlayer()->TocarFX(SonsFX::Acerto);
-  for (int blink = 1; blink <= 4; ++blink) {
-    co_await Seconds(0.4);
+  for (int blink = 1; blink <= kBlinks; ++blink) {
+    co_await Seconds(kBlinkSeconds);
     sparkle(blink % 2 == 0);
   }
 }
@@ -51,6 +57,7 @@ Routine MGActivityManager::CorrectAnimation() {
 Routine MGActivityManager::WrongUpdate() {
   Director().PauseGame();
   co_await Seconds(kLookSeconds);
+  if (ActivityIsBeingLeft()) co_return;
   for (const auto& card : TurnedCards()) card->Get<ITurnAnimations>()->TurnAnimation();
   MusicPlayer()->TocarFX(SonsFX::Erro);
   NextAttempt();

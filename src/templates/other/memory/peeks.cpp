@@ -13,6 +13,11 @@ namespace {
 constexpr int kRevealEndedEffect = 4;
 constexpr int kMostPeeks = 20;
 
+// Where the countdowns start. Zero is shown for a second too.
+constexpr int kOpeningCount = 8;
+constexpr int kHelpCount = 4;
+constexpr float kWaitingButtonOpacity = 0.6f;
+
 /// Turns the cards, counts from `first` to 0 and turns them back.
 Routine Peek(Ref<Object> cards, void (ITurnAnimations::*turn)(), int first) {
   const auto turnAll = [&] {
@@ -32,7 +37,8 @@ Routine Peek(Ref<Object> cards, void (ITurnAnimations::*turn)(), int first) {
 }  // namespace
 
 Routine MGStarter::StartCountdown() {
-  co_await Peek(fatherCard, &ITurnAnimations::TurnAnimation, 8);
+  co_await Peek(fatherCard, &ITurnAnimations::TurnAnimation, kOpeningCount);
+  if (ActivityIsBeingLeft()) co_return;
   Require<IMGCardSelection>(kMemoryGameManager)->isClickedCards() = true;
   Director().StartGame();
 }
@@ -62,7 +68,7 @@ void MGShowCardsManager::ActivateLowest() {
 
 void MGShowCardsBehaviour::SetBool(bool value) {
   isClicked_ = value;
-  Owner().opacity = value ? 1 : 0.6f;
+  Owner().opacity = value ? 1 : kWaitingButtonOpacity;
 }
 
 void MGShowCardsBehaviour::OnPress() {
@@ -74,7 +80,7 @@ void MGShowCardsBehaviour::OnPress() {
 
 Routine MGShowCardsBehaviour::Reveal(Ref<IMGCardSelection> selection) {
   selection->isClickedCards() = false;
-  co_await Peek(Find("FatherCard"), &ITurnAnimations::TurnAnimationShow, 4);
+  co_await Peek(Find("FatherCard"), &ITurnAnimations::TurnAnimationShow, kHelpCount);
   selection->isClickedCards() = true;
   ControleMusicaGlobal::musicManager()->TocarFXOneShot(kRevealEndedEffect);
   FindFirst<MGShowCardsManager>()->Spend();

@@ -6,7 +6,7 @@
 #include "engine/physics.h"
 #include "engine/scene.h"
 #include "framework/activity/mission.h"
-#include "widgets/sprite_resizer.h"
+#include "templates/slots.h"
 
 namespace tarovin {
 namespace {
@@ -87,7 +87,7 @@ void PairAssociationContentFillerImage::InitializePosition() {
 void PairAssociationContentFillerImage::PrepareAnswers() {
   const auto& images = Require<SpriteAnswes>("Answers")->Sprites;
   Show(listAnswer_, images);
-  for (const auto& image : images) image->color = At(colorArray, RandomInt(0, Count(colorArray)));
+  for (const auto& image : images) image->color = PickRandom(colorArray);
 }
 
 void PairAssociationContentFillerImage::PrepareQuestions() {
@@ -96,12 +96,7 @@ void PairAssociationContentFillerImage::PrepareQuestions() {
 
 void PairAssociationContentFillerImage::Show(const std::vector<SpriteWithString>& items,
                                              const std::vector<Ref<Image>>& images) {
-  for (int i = 0; i < Count(items); ++i) {
-    const Ref<Image> image = At(images, i);
-    image->Owner().name = items[i].GetString();
-    image->sprite = items[i].GetSprite();
-    SpriteResizer().Resize(image, resizerReference);
-  }
+  for (int i = 0; i < Count(items); ++i) ShowItem(At(images, i), items[i], resizerReference);
 }
 
 }  // namespace tarovin

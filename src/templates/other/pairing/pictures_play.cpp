@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "core/director.h"
+#include "core/transform_extender.h"
 
 namespace tarovin {
 
 void PairAssociationImageAnswerSelection::OnPress() {
-  if (!Director().IsPlaying() || !tts_) return;
+  if (!TakesPresses()) return;
   Launch(TransformExtender::PressAnimation(Owner()));
-  tts_->PlaySound(Owner().name, SonsFX::Clique);
+  Say(Owner().name);
 
   PairManagerPair& state = *Owner().Get<PairManagerPair>();
   if (state.IsSelect()) {
@@ -26,8 +26,8 @@ void PairAssociationImageAnswerSelection::OnPress() {
 }
 
 void PairAssociationImageQuestionSelection::OnPress() {
-  if (!Director().IsPlaying() || !tts_ || !selection->Selection) return;
-  tts_->PlaySound(Owner().name, SonsFX::Clique);
+  if (!TakesPresses() || !selection->Selection) return;
+  Say(Owner().name);
   std::exchange(selection->Selection, nullptr)->Get<PairManagerPair>()->PlaceOn(Owner());
 }
 

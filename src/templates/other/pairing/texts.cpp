@@ -36,7 +36,7 @@ void PairAssociationQuestionManager::SetSpriteArray(const std::vector<Sprite>& l
   for (const auto& slot : currentQuestion) {
     const SpriteWithString drawn = TakeRandom(left);
     slot->sprite = drawn.GetSprite();
-    slot->color = At(colorArray, RandomInt(0, Count(colorArray)));
+    slot->color = PickRandom(colorArray);
     correctAnswers_.push_back(drawn.GetString());
   }
 }

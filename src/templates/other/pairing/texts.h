@@ -6,7 +6,7 @@
 #include "core/roles/list_roles.h"
 #include "engine/image.h"
 #include "templates/other/pairing/verifier.h"
-#include "templates/other/swap_places.h"
+#include "templates/swap_places.h"
 
 // Pair association with texts: the pupil moves word cards into the labels under a row of pictures.
 namespace tarovin {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/transform_extender.h"
 #include "engine/scene.h"
 #include "framework/activity/judge.h"
 
@@ -13,8 +12,7 @@ class PairVerifier : public Judge, public IEventMouseDown {
   void EventMouseDown() override { VerifyContent(); }
 
   void VerifyContent() {
-    if (!TakeLock()) return;
-    Launch(TransformExtender::PressAnimation(Owner()));
+    if (!TakeLockOnPress()) return;
     const bool right = ContentVerifier();
     if (!right) BeforeMiss();
     Score(right, Require<IFillContent>("Filler"));

@@ -9,8 +9,7 @@
 #include "engine/scene.h"
 #include "framework/activity/mission.h"
 #include "framework/audio/music.h"
-#include "templates/table_length.h"
-#include "widgets/sprite_resizer.h"
+#include "templates/slots.h"
 
 namespace tarovin::StoryTellingGame {
 namespace {
@@ -26,9 +25,7 @@ void AnswerContentManager::SetSpriteList(const std::vector<SpriteWithString>& li
   RequireFitsTable(Count(list), Owner().ChildCount());
   for (int i = 0; i < Count(list); ++i) {
     Object& card = Owner().Child(i);
-    card.name = list[i].GetString();
-    card.Get<Image>()->sprite = list[i].GetSprite();
-    SpriteResizer().Resize(card.Get<Image>(), resizerReference);
+    ShowItem(card.Get<Image>(), list[i], resizerReference);
     card.Add<Collider>().SetEnabled(i < kCardsInView);
   }
 }

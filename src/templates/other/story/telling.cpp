@@ -3,7 +3,7 @@
 #include "engine/physics.h"
 #include "engine/scene.h"
 #include "templates/other/story/card_row.h"
-#include "widgets/sprite_resizer.h"
+#include "templates/slots.h"
 
 namespace tarovin::StoryTellingGame {
 namespace {
@@ -46,8 +46,8 @@ void AnswerSelectionManager::VerifyVisibility() {
 }
 
 void AnswerSelectionManager::OnPress() {
-  if (!Director().IsPlaying() || !tts_) return;
-  tts_->PlaySound(Owner().name, SonsFX::Clique);
+  if (!TakesPresses()) return;
+  Say(Owner().name);
 
   Image& card = *Owner().Get<Image>();
   auto& selection = Selection();
@@ -81,8 +81,7 @@ void QuestionSelectionManager::OnPress() {
 }
 
 void QuestionSelectionManager::Show(const Sprite& sprite) {
-  Picture().sprite = sprite;
-  SpriteResizer().Resize(Picture(), resizerReference);
+  ShowFitted(Picture(), sprite, resizerReference);
 }
 
 }  // namespace tarovin::StoryTellingGame

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/image.h"
-#include "framework/audio/speech.h"
 #include "templates/other/creation_confirm.h"
-#include "templates/other/selection.h"
+#include "templates/selection.h"
+#include "widgets/speaks_on_press.h"
 
 // How pictures move between the cards and the slots of a story. A picture is white while it is
 // free and grey while it is picked; a card is black while a slot shows its picture.
@@ -27,7 +27,7 @@ class StoryTellingSelectionManager : public SelectionRecord, public ISprite {
 
 /// A card. A press picks it when it is free, drops it when it is picked, and takes its picture back
 /// from a picked slot when it is used.
-class AnswerSelectionManager : public Component {
+class AnswerSelectionManager : public Component, public SpeaksOnPress {
  public:
   /// Lets it take presses only while it is in view.
   void VerifyVisibility();
@@ -36,9 +36,6 @@ class AnswerSelectionManager : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnPress() override;
-
- private:
-  DelayedTTS tts_;
 };
 
 /// A slot of the story, with a collider. Its child 0 shows its picture. A press takes the picked

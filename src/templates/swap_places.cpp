@@ -1,6 +1,5 @@
-#include "templates/other/swap_places.h"
+#include "templates/swap_places.h"
 
-#include "core/director.h"
 #include "core/transform_extender.h"
 #include "engine/scene.h"
 
@@ -64,10 +63,8 @@ void SwapPlace::EndPick() {
   Record().SetEnum(SelectedType::None);
 }
 
-bool WordPlace::TakesPresses() const { return Director().IsPlaying() && tts_; }
-
 SwapPlace::Move WordPlace::Announce(Move move) {
-  if (move == Move::Picked) tts_->PlaySound(Word().text, SonsFX::Clique);
+  if (move == Move::Picked) Say(Word().text);
   if (move == Move::Exchanged) MusicPlayer()->TocarFX(SonsFX::Clique);
   return move;
 }

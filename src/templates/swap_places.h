@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/text.h"
-#include "framework/audio/speech.h"
-#include "templates/other/selection.h"
+#include "templates/selection.h"
+#include "widgets/speaks_on_press.h"
 
 // The places between which the pupil moves words, numbers or colours: one press picks a place, and
 // a second one exchanges its content with another's. They share the record on "SelectionManager".
@@ -40,23 +40,18 @@ class SwapPlace : public Component {
 };
 
 /// A place that holds the `Text` of its own object: white, and grey while it is picked.
-class WordPlace : public SwapPlace {
+class WordPlace : public SwapPlace, public SpeaksOnPress {
  public:
   bool IsEmpty() const override { return Word().text.empty(); }
   Text& Word() const { return *Owner().Get<Text>(); }
 
  protected:
-  /// Whether the game plays and the speech object is there.
-  bool TakesPresses() const;
   /// Says a word that was picked and clicks for an exchange. Gives `move` back.
   Move Announce(Move move);
 
   void Offer(Object& record) const override;
   void Trade(Object& record, Object& picked) override;
   void ShowPicked(bool picked) override { Word().color = picked ? kGrey : kWhite; }
-
- private:
-  DelayedTTS tts_;
 };
 
 }  // namespace tarovin
