@@ -17,9 +17,9 @@ void TapWord(const Play& play, bool right) {
 }
 
 const SolverFor kAssociation("association", [](const Play& play) {
-  play.AnswerAll([&](bool right) { TapWord(play, right); });
+  const Tally tally = play.AnswerAll([&](bool right) { TapWord(play, right); });
   play.look("full");
-  return Tally{play.activity.necessaryHits, 1};
+  return tally;
 });
 
 }  // namespace

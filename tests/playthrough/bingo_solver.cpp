@@ -25,8 +25,7 @@ const SolverFor kBingo("bingo", [](const Play& play) {
   EXPECT_FALSE(Find("End")) << "the pool ran out before the hits bar was full";
   Press(play, "CallButton");
   EXPECT_TRUE(Find("End")) << "the hits bar was full before the pool ran out";
-  play.app.Wait(1);
-  play.look("empty");
+  play.LookAfter(1, "empty");
   play.app.Tap("FinishButton");
 
   const std::string& variant = play.activity.templateName;

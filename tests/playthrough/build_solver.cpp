@@ -17,14 +17,14 @@ void Place(const Play& play, Object& outline) {
 const SolverFor kBuild("build", [](const Play& play) {
   const auto outlines = Find("Outlines")->Children();
   std::size_t placed = 0;
-  play.AnswerAll([&](bool right) {
-    while (placed < (right ? outlines.size() : outlines.size() / 2))
+  const Tally tally = play.AnswerAll([&](bool right) {
+    while (placed < (right ? outlines.size() : outlines.size() / 2)) {
       Place(play, outlines[placed++]);
-    play.app.Tap("ConfirmButton");
+    }
+    play.Confirm();
   });
-  play.app.Wait(1.1);
-  play.look("finished");
-  return Tally{1, 1};
+  play.LookAfter(1.1, "finished");
+  return tally;
 });
 
 }  // namespace

@@ -15,15 +15,14 @@ void TapColour(const Play& play, bool right) {
 
 const SolverFor kColour("colour", [](const Play& play) {
   const bool paints = play.activity.templateName == "colour/association";
-  play.AnswerAll([&](bool right) {
+  const Tally tally = play.AnswerAll([&](bool right) {
     TapColour(play, right);
     if (!paints) return;
-    play.app.Wait(0.2);
-    if (Play::Hits() == 2) play.look("picked");
+    if (Play::Hits() == 2) play.LookAfter(0.2, "picked");
     play.app.Tap(Require<ICollider2DGetter>("Questions")->GetCollider2D()->Owner());
   });
   if (paints) play.look("full");
-  return Tally{play.activity.necessaryHits, 1};
+  return tally;
 });
 
 }  // namespace

@@ -28,14 +28,12 @@ void CutSlowly(const Play& play, const Object& flyer) {
 }
 
 const SolverFor kCutting("cutting", [](const Play& play) {
-  play.app.Wait(5);
-  play.look("flying");
-  play.AnswerAll([&](bool right) {
+  play.LookAfter(5, "flying");
+  return play.AnswerAll([&](bool right) {
     const auto flyer = AwaitFlyer(
         play.app, [&](const Respostas& answer) { return IsMarkedRight(answer.resposta) == right; });
     right ? Slash(play.app, *flyer) : CutSlowly(play, *flyer);
   });
-  return Tally{play.activity.necessaryHits, 1};
 });
 
 }  // namespace

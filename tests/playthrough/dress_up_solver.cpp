@@ -20,10 +20,9 @@ const SolverFor kDressUp("dress-up", [](const Play& play) {
       }
     }
   }
-  play.app.Tap("ConfirmButton");
-  play.app.Wait(0.5);
-  play.look("right");
-  return Tally{1, 0};
+  play.Confirm();
+  play.LookAfter(0.5, "right");
+  return Tally{.hits = 1};
 });
 
 }  // namespace

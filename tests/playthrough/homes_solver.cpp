@@ -22,12 +22,11 @@ void LayOut(const Play& play, bool right) {
     if (!right && i == 2) play.look("midway");
     play.app.Tap(slots[i]->Owner());
   }
-  play.app.Tap("ConfirmButton");
+  play.Confirm();
 }
 
 const SolverFor kHomes("homes", [](const Play& play) {
-  play.AnswerAll([&](bool right) { LayOut(play, right); });
-  return Tally{play.activity.necessaryHits, 1};
+  return play.AnswerAll([&](bool right) { LayOut(play, right); });
 });
 
 }  // namespace

@@ -30,7 +30,7 @@ void Arrange(Driver& app, const std::vector<std::string>& numbers) {
 }
 
 const SolverFor kHopscotch("hopscotch", [](const Play& play) {
-  play.AnswerAll([&](bool right) {
+  return play.AnswerAll([&](bool right) {
     auto numbers = CurrentMission().AnswerTexts();
     if (!right) {
       const auto placeOf = [&](int option) {
@@ -40,9 +40,8 @@ const SolverFor kHopscotch("hopscotch", [](const Play& play) {
       std::swap(At(numbers, placeOf(0)), At(numbers, placeOf(1)));
     }
     Arrange(play.app, numbers);
-    play.app.Tap("ConfirmButton");
+    play.Confirm();
   });
-  return Tally{play.activity.necessaryHits, 1};
 });
 
 }  // namespace

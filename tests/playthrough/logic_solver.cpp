@@ -39,7 +39,7 @@ bool CompleteSquare(std::vector<int>& square, const Places& cells) {
 }
 
 const SolverFor kLogic("logic", [](const Play& play) {
-  play.AnswerAll([&](bool right) {
+  return play.AnswerAll([&](bool right) {
     const Places cells = PlacesOf(kGrid);
     std::vector<int> square;
     if (!CompleteSquare(square, cells)) throw Fault("the givens leave no solution");
@@ -49,28 +49,25 @@ const SolverFor kLogic("logic", [](const Play& play) {
       Pick(play, item);
       for (int i = 0; i < Count(cells); ++i) {
         // The mistake is a column of each item.
-        if ((right ? square[i] : i % side) == item && !PictureOf(cells[i]))
-          play.app.Tap(cells[i].get());
+        const bool belongs = (right ? square[i] : i % side) == item;
+        if (belongs && !PictureOf(cells[i])) play.app.Tap(cells[i].get());
       }
     }
-    play.app.Tap("ConfirmButton");
+    play.Confirm();
   });
-  return Tally{play.activity.necessaryHits, 1};
 });
 
 // A document lists each chain in its order. The mistake is to build it backwards.
 const SolverFor kFoodChain("food-chain", [](const Play& play) {
-  play.AnswerAll([&](bool right) {
+  return play.AnswerAll([&](bool right) {
     const Places boxes = PlacesOf(kGrid);
     for (int i = 0; i < Count(boxes); ++i) {
       Pick(play, right ? i : Count(boxes) - 1 - i);
       play.app.Tap(boxes[i].get());
     }
-    play.app.Wait(0.2);
-    play.look(fmt::format("mission{}", Play::Hits() + 1));
-    play.app.Tap("ConfirmButton");
+    play.LookAfter(0.2, fmt::format("mission{}", Play::Hits() + 1));
+    play.Confirm();
   });
-  return Tally{play.activity.necessaryHits, 1};
 });
 
 }  // namespace

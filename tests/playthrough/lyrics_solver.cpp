@@ -20,9 +20,8 @@ const SolverFor kLyrics("lyrics", [](const Play& play) {
   Pick(play, words.back());
   play.app.Tap(blanks.front()->Owner());
   Pick(play, words.front());
-  play.app.Tap("ConfirmButton");
-  play.app.Wait(0.5);
-  play.look("wrong");
+  play.Confirm();
+  play.LookAfter(0.5, "wrong");
   play.AwaitTurn();
 
   for (int i = 0; i < Count(blanks); ++i) {
@@ -33,10 +32,9 @@ const SolverFor kLyrics("lyrics", [](const Play& play) {
     Pick(play, words[i]);
     play.app.Tap(blanks[i]->Owner());
   }
-  play.app.Tap("ConfirmButton");
-  play.app.Wait(1);
-  play.look("right");
-  return Tally{1, 0};
+  play.Confirm();
+  play.LookAfter(1, "right");
+  return Tally{.hits = 1};
 });
 
 }  // namespace

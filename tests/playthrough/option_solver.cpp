@@ -36,8 +36,7 @@ Tally ShareFeelings(const Play& play) {
   for (int hits = 0; !Play::IsOver(); ++hits) {
     TapOption(play, true);
     play.app.WaitFor("a hit", [&] { return Play::Hits() > hits; });
-    play.app.Wait(0.5);
-    if (hits == 0) play.look("right");
+    if (hits == 0) play.LookAfter(0.5, "right");
     play.AwaitTurn();
   }
   return {play.activity.necessaryHits, 0};
@@ -45,8 +44,7 @@ Tally ShareFeelings(const Play& play) {
 
 const SolverFor kOption("option", [](const Play& play) {
   if (play.activity.templateName == "option/feelings") return ShareFeelings(play);
-  play.AnswerAll([&](bool right) { TapOption(play, right); });
-  return Tally{play.activity.necessaryHits, 1};
+  return play.AnswerAll([&](bool right) { TapOption(play, right); });
 });
 
 }  // namespace

@@ -34,14 +34,13 @@ std::vector<Ref<Object>> TilesByPair() {
 }
 
 const SolverFor kPair("pair", [](const Play& play) {
-  play.AnswerAll([&](bool right) {
+  return play.AnswerAll([&](bool right) {
     play.look(fmt::format("mission{}", Play::Hits() + 1));
     auto tiles = TilesByPair();
     if (!right) std::swap(tiles[1], tiles[2]);
     for (const Ref<Object>& tile : tiles) play.app.Tap(*tile);
-    play.app.Tap("ConfirmButton");
+    play.Confirm();
   });
-  return Tally{play.activity.necessaryHits, 1};
 });
 
 }  // namespace

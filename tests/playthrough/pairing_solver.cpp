@@ -6,11 +6,6 @@
 namespace tarovin {
 namespace {
 
-void LookAtPick(const Play& play) {
-  play.app.Wait(0.2);
-  play.look("picked");
-}
-
 /// The document lists the words in the order of the pictures that they name.
 std::string WordFor(const Sprite& picture) {
   for (const SpriteWithString& item : CurrentMission().IllustratedAnswers()) {
@@ -28,7 +23,7 @@ void PlaceWords(const Play& play, int shift) {
     for (const auto& place : FindAll<WordPlace>()) {
       if (place->Word().text == word) play.app.Tap(place->Owner());
     }
-    if (shift > 0 && i == 2) LookAtPick(play);
+    if (shift > 0 && i == 2) play.LookAfter(0.2, "picked");
     play.app.Tap(board->currentAnswer[(i + shift) % count]->Owner());
   }
 }
@@ -38,18 +33,17 @@ void PlacePictures(const Play& play, int shift) {
   const auto& questions = Require<SpriteQuestion>("Questions")->Sprites;
   for (int i = 0; i < Count(questions); ++i) {
     play.app.Tap(*Find("Answers")->FindChild(questions[i]->Owner().name));
-    if (shift > 0 && i == 2) LookAtPick(play);
+    if (shift > 0 && i == 2) play.LookAfter(0.2, "picked");
     play.app.Tap(questions[(i + shift) % Count(questions)]->Owner());
   }
 }
 
 const SolverFor kPairing("pairing", [](const Play& play) {
   const auto place = play.activity.templateName == "pairing/texts" ? PlaceWords : PlacePictures;
-  play.AnswerAll([&](bool right) {
+  return play.AnswerAll([&](bool right) {
     place(play, right ? 0 : 1);
-    play.app.Tap("ConfirmButton");
+    play.Confirm();
   });
-  return Tally{play.activity.necessaryHits, 1};
 });
 
 }  // namespace

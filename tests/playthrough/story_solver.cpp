@@ -20,10 +20,9 @@ const SolverFor kStory("story", [](const Play& play) {
     if (!slot->Picture().sprite) throw Fault("\"{}\" did not go into the book", card.name);
     next = std::min(next + 3, row.ChildCount() - 1);
   }
-  play.app.Tap("ConfirmButton");
-  play.app.Wait(0.5);
-  play.look("right");
-  return Tally{1, 0};
+  play.Confirm();
+  play.LookAfter(0.5, "right");
+  return Tally{.hits = 1};
 });
 
 }  // namespace

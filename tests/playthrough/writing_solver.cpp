@@ -22,11 +22,10 @@ const SolverFor kWriting("writing", [](const Play& play) {
 
     play.app.Tap("EnterKey");
     if (Play::Hits() != before + 1) throw Fault("a written answer was not counted");
-    play.app.Wait(0.5);
-    if (before == 0) play.look("right");
+    if (before == 0) play.LookAfter(0.5, "right");
     play.AwaitTurn();
   }
-  return Tally{play.activity.necessaryHits, 0};
+  return Tally{.hits = play.activity.necessaryHits};
 });
 
 }  // namespace

@@ -25,19 +25,22 @@ void Play::AwaitTurn() const {
   app.WaitFor("the next turn", [] { return Director().IsPlaying() || IsOver(); });
 }
 
-void Play::AnswerAll(const std::function<void(bool right)>& answer) const {
+void Play::LookAfter(double seconds, const std::string& label) const {
+  app.Wait(seconds);
+  look(label);
+}
+
+Tally Play::AnswerAll(const std::function<void(bool right)>& answer) const {
   for (bool right = false; !IsOver(); right = true) {
     const auto count = right ? Hits : Misses;
     const int before = count();
     answer(right);
     app.WaitFor(
         right ? "a hit" : "a miss", [&] { return count() > before; }, 10);
-    if (before == 0) {
-      app.Wait(0.5);
-      look(right ? "right" : "wrong");
-    }
+    if (before == 0) LookAfter(0.5, right ? "right" : "wrong");
     AwaitTurn();
   }
+  return {.hits = activity.necessaryHits, .errors = 1};
 }
 
 SolverFor::SolverFor(const std::string& family, Solver solver) {

@@ -8,6 +8,14 @@
 
 namespace tarovin {
 
+/// What the server must have received.
+struct Tally {
+  int hits = 0;
+  int errors = 0;
+  /// False for the few games that count no hits by design.
+  bool scored = true;
+};
+
 /// One run of an activity, as its solver sees it.
 struct Play {
   Driver& app;
@@ -19,19 +27,15 @@ struct Play {
   static int Misses();
   static bool IsOver();
 
+  /// Lets an animation run for that long, and then looks.
+  void LookAfter(double seconds, const std::string& label) const;
+  /// Hands the board in.
+  void Confirm() const { app.Tap("ConfirmButton"); }
   /// Waits until the board takes presses again, or the round is over.
   void AwaitTurn() const;
   /// The usual game: `answer(false)` once, then `answer(true)` for each mission. Each call must
   /// lead to one verdict.
-  void AnswerAll(const std::function<void(bool right)>& answer) const;
-};
-
-/// What the server must have received.
-struct Tally {
-  int hits = 0;
-  int errors = 0;
-  /// False for the few games that count no hits by design.
-  bool scored = true;
+  Tally AnswerAll(const std::function<void(bool right)>& answer) const;
 };
 
 /// Plays an activity from its first board until its finalization has begun, through real pointer

@@ -144,6 +144,25 @@ TEST_F(CuttingTest, ACutTargetDimsItsIconAndFliesNoMore) {
   for (const auto& object : left) EXPECT_NE(object->name, "Maçãmission");
 }
 
+TEST_F(SceneTest, APoolLendsIdleObjectsAndForgetsListsWithoutDestroyingThem) {
+  Show([](SceneBuilder& scene) { scene.AddToWorld("Pool").Add<LOManager>(); });
+  LOManager& pool = *LOManager::instance();
+  pool.LO_add("fruit", {"Apple", [](Object&) {}});
+  pool.LO_create("nuts");
+
+  const Ref<Object> apple = pool.LO_GetObjectDictionary("fruit");
+  apple->SetActive(true);
+  EXPECT_FALSE(pool.LO_GetObjectDictionary("fruit")) << "its one object is in use";
+
+  pool.LO_delete("fruit");
+  EXPECT_FALSE(pool.LO_load("fruit"));
+  EXPECT_TRUE(pool.LO_load("nuts"));
+  pool.LO_clear();
+  EXPECT_FALSE(pool.LO_load("nuts"));
+  app->Wait(0.1);
+  EXPECT_TRUE(apple);
+}
+
 TEST_F(CuttingTest, ContentThatCannotBeCutToTheEndIsAFault) {
   DealAnswers(4);
   ExpectError("4 answers are too few");

@@ -66,7 +66,7 @@ TEST_F(TrayBoards, ContentThatWouldLeaveADeadBoardIsReported) {
     Texts items;
     const char* error;
   } cases[] = {
-      {"logic/lines", "3", {"cat", "cow", "dog"}, "should number a tray and a grid"},
+      {"logic/lines", "3", {"cat", "cow", "dog"}, "should be two texts"},
       {"logic/lines", "3,7", {"cat", "cow", "dog"}, "\"ConjuntoAnswer\" has no layout"},
       {"logic/lines", "3,3", {"cat", "cow", "dog", "fox"}, "4 items do not fit 3 slots"},
       {"logic/lines", "3,4", {"cat", "cow", "dog"}, "cannot be solved"},

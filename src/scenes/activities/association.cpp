@@ -26,26 +26,25 @@ Text& AddWords(Object& row, const std::string& words) {
 /// A hidden line of the sheet: a picture, and `sentence` with a blank in place of its "_".
 void AddSentence(Object& rows, const std::string& sentence, const Sprite& picture,
                  const theme::Palette& palette) {
-  const auto halves = Split(sentence, '_');
-  if (halves.size() != 2) throw Fault("the sentence \"{}\" needs one blank", sentence);
+  const auto [opening, ending] = kit::AroundBlank(sentence);
 
   Object& row = rows.Add("Row");
   row.SetActive(false);
-  Text& before = AddWords(row, halves[0]);
+  Text& before = AddWords(row, opening);
   Object& blank = kit::WordTile(row, "Blank", {}, kBlankSize, palette, 48);
-  Text& after = AddWords(row, halves[1]);
+  Text& after = AddWords(row, ending);
   blank.Add<QuestionSelectionManager>();
   kit::MedalWhenLocked(blank, kBlankSize / 2 - Vec2{8, 8}, 52);
 
   constexpr float kGap = 6;
-  const float fit = (kSentenceWidth - kBlankSize.x) / before.WidthOf(halves[0] + halves[1]);
+  const float fit = (kSentenceWidth - kBlankSize.x) / before.WidthOf(opening + ending);
   before.fontSize = after.fontSize = std::min(before.fontSize * fit, 58.0f);
   before.Owner().position.x = kSentenceStart;
-  blank.position.x = kSentenceStart + before.WidthOf(halves[0]) + kGap + kBlankSize.x / 2;
+  blank.position.x = kSentenceStart + before.WidthOf(opening) + kGap + kBlankSize.x / 2;
   after.Owner().position.x = blank.position.x + kBlankSize.x / 2 + kGap;
 
   kit::Picture(row, picture.path, {-536, 0}, {104, 104});
-  kit::ListenButton(row, Join(halves, "..."), {600, 0}, palette);
+  kit::ListenButton(row, opening + "..." + ending, {600, 0}, palette);
 }
 
 /// Sentences that appear on a sheet one by one, and a bank with the word that each one lacks.
@@ -66,11 +65,8 @@ void BuildFillTheBlank(SceneBuilder& scene, const ActivityEntry& activity) {
   Object& bank = frame.board.Add("Answers", {0, -282});
   bank.Add<AnswerContentManager>();
   const int words = activity.options.Int("words", rows.ChildCount());
-  constexpr float kGap = 16;
-  const Vec2 card{(kSheetSize.x + kGap) / static_cast<float>(words) - kGap, theme::kSmallestAnswer};
-  for (const Vec2 at : kit::Grid(words, words, card, {kGap, 0})) {
-    Object& word = kit::WordTile(bank, "Word", at, card, frame.palette, 48);
-    word.Add<AnswerSelectionManager>().perguntas = questions.Get();
+  for (const auto& word : kit::WordBank(bank, words, kSheetSize.x, /*gap=*/16, frame.palette, 48)) {
+    word->Add<AnswerSelectionManager>().perguntas = questions.Get();
   }
 
   scene.Add("SelectionManager").Add<AssociationSelectionManager>();

@@ -1,7 +1,7 @@
 #include "scenes/activities/families.h"
+#include "scenes/kit/movable_tiles.h"
 #include "templates/choice/btn_down.h"
 #include "templates/other/build/build_objects.h"
-#include "widgets/shown_while.h"
 
 namespace tarovin {
 namespace {
@@ -32,9 +32,7 @@ void AddTray(Object& board, const Options& options, const kit::Palette& palette)
     piece.Add<BuildObjectsAnswerSelector>().nameObj = pieces[i].String("key");
     names.obj.emplace_back(piece);
 
-    Object& marker = tiles[i].AddMarker();
-    marker.SetActive(true);
-    marker.Add<ShownWhile>().condition = [picture] { return picture->color != kWhite; };
+    kit::MarkWhile(tiles[i], [picture] { return picture->color != kWhite; });
   }
 }
 

@@ -17,9 +17,8 @@ struct Arrangement {
   int count;
 
   int Columns() const { return count > 6 ? 3 : 2; }
-  Vec2 CellIn(Vec2 room) const {
-    const int rows = (count + Columns() - 1) / Columns();
-    return {room.x / static_cast<float>(Columns()), room.y / static_cast<float>(rows)};
+  Vec2 CellIn(Vec2 room, Vec2 gap = {}) const {
+    return kit::CellSize(room, Columns(), (count + Columns() - 1) / Columns(), gap);
   }
 };
 
@@ -47,15 +46,13 @@ void AddNumberKeys(Object& board, const kit::Palette& palette, Arrangement arran
   Object& answers = board.Add("Answers", {425, 4});
   answers.Add<CountingAnswerContentManager>();
 
-  const Vec2 size = arrangement.CellIn(Vec2{550, 744} + kGap) - kGap;
+  const Vec2 size = arrangement.CellIn({550, 744}, kGap);
   int number = 0;
   for (const auto& tile :
        kit::TileGrid(answers.Add("Keys"), "Key", arrangement.count, arrangement.Columns(), size,
                      palette, kit::Tile::Look::Light, kGap)) {
-    Text& digits = tile.object.Add<Text>(std::to_string(++number));
-    digits.font = Font::Reading;
-    digits.fontSize = size.y * 0.66f;
-    digits.color = theme::kInk;
+    kit::WriteOn(tile.object, {.size = size.y * 0.66f, .font = Font::Reading}).text =
+        std::to_string(++number);
     Object& marker = tile.AddMarker();
     marker.depth = 1;
     OnPress<CountingAnswerSelector>(tile.object).selection = marker;

@@ -4,11 +4,11 @@
 #include "engine/effects.h"
 #include "framework/activity/mission.h"
 #include "scenes/activities/families.h"
+#include "scenes/kit/movable_tiles.h"
 #include "templates/other/cutting/blades.h"
 #include "templates/other/cutting/managers.h"
 #include "templates/other/cutting/object_pool.h"
 #include "templates/other/cutting/spawners.h"
-#include "widgets/shown_while.h"
 #include "widgets/text_mesh.h"
 
 // What flies is measured in world units.
@@ -158,8 +158,9 @@ std::vector<Sprite> TargetPictures(const std::vector<SpriteWithString>& answers)
     pictures.push_back(answer->GetSprite());
   }
   const int hits = Velko_Mission::instance()->round->GetMissoes();
-  if (Count(pictures) < hits)
+  if (Count(pictures) < hits) {
     throw Fault("{} targets are too few for {} hits", pictures.size(), hits);
+  }
   return pictures;
 }
 
@@ -178,10 +179,8 @@ void AddTargetList(SceneBuilder& scene, std::vector<Sprite> pictures, const kit:
     const Ref<Image> icon = tile.AddPicture();
     border.objFruits.push_back(icon);
     border.transformRef = tile.AddReference();
-    kit::Picture(tile.object, "Ui/medal-check", Vec2{side, -side} * 0.27f, {84, 84})
-        .Owner()
-        .Add<ShownWhile>()
-        .condition = [icon] { return icon->color != kWhite; };
+    kit::MedalWhile(tile.object, Vec2{side, -side} * 0.27f, 84,
+                    [icon] { return icon->color != kWhite; });
   }
   border.spriteFruits = std::move(pictures);
 }

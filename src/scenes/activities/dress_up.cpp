@@ -43,9 +43,7 @@ void AddSkins(Object& board, Image& body) {
     face.border = kWhite;
     face.lipHeight = 8;
     face.lip = theme::kShadow;
-    Object& marker = swatch.Add("Marker", {}, {64, 64});
-    marker.Add<Box>(kWhite, 32);
-    kit::Icon(marker, "check", {}, 44, theme::kInk);
+    Object& marker = kit::Badge(swatch, "Marker", "check", {}, 64, kWhite);
     marker.SetActive(index == kFirstSkin);
 
     swatch.Add<Collider>();

@@ -35,10 +35,7 @@ constexpr std::array kChalks{Color::Hex(0xFFE27A), Color::Hex(0xFF9EC4), Color::
 /// Makes `object` show a number that a `Control` moves. It is ringed while it is selected.
 template <class Control>
 Text& AddNumber(Object& object, Ref<SelectionRecord> record, float radius) {
-  Text& number = object.Add<Text>();
-  number.color = kWhite;
-  number.fontSize = 84;
-  number.minFontSize = theme::kSmallestText;
+  Text& number = kit::WriteOn(object, {.size = 84, .color = kWhite});
   number.sortingOrder = 1;  // over its ring, whose dark inside keeps a grey number legible
   object.Add<Collider>();
   object.Add<Control>();
@@ -47,9 +44,9 @@ Text& AddNumber(Object& object, Ref<SelectionRecord> record, float radius) {
   Box& line = ring.Add<Box>(Lerp(theme::kInk, kBlack, 0.7f), radius);
   line.borderWidth = 16;
   line.border = theme::kAccent;
-  ring.Add<ShownWhile>().condition = [record, self = Ref<Object>(object)] {
+  ring.Add<ShownWhile>([record, self = Ref<Object>(object)] {
     return record->GetEnum() != SelectedType::None && record->GetGameObject() == self;
-  };
+  });
   return number;
 }
 
@@ -80,7 +77,7 @@ void AddHopscotch(Object& board, Ref<SelectionRecord> record) {
     table.m_TextRender.push_back(number);
     Object& gap = kit::Picture(square, "Props/Hopscotch/gap", {}, {104, 104}).Owner();
     gap.Get<Image>()->color = chalk;
-    gap.Add<ShownWhile>().condition = [number] { return number->text.empty(); };
+    gap.Add<ShownWhile>([number] { return number->text.empty(); });
   }
   AddArrows(hopscotch);
 }

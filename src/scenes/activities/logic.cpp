@@ -4,6 +4,7 @@
 #include "templates/other/logic/buttons.h"
 #include "templates/other/logic/checks.h"
 #include "templates/other/logic/holders.h"
+#include "widgets/shown_while.h"
 
 namespace tarovin {
 namespace {
@@ -28,13 +29,6 @@ struct Rule {
   /// The top row and left column of a small grid, as the letters of `AddExample`.
   std::vector<std::string> rightExample;
   std::vector<std::string> wrongExample;
-};
-
-/// Shows `mark` while its cell is a given.
-struct GivenMark : Component {
-  Ref<Object> mark;
-
-  void OnLateUpdate() override { mark->SetActive(IsGiven(Owner())); }
 };
 
 void AddVerdicts(Object& place) {
@@ -73,18 +67,15 @@ void AddGivenMark(const kit::Tile& cell) {
   Box& face = mark.Add<Box>(Lerp(kWhite, theme::kAccent, 0.3f), cell.face.radius);
   face.borderWidth = 8;
   face.border = theme::kAccent;
-  Object& badge = mark.Add("Badge", mark.size / 2 - Vec2{28, 28}, {52, 52});
-  badge.depth = 1;
-  badge.Add<Box>(theme::kAccent, 26);
-  kit::Icon(badge, "lock", {}, 36, theme::kInk);
-  cell.object.Add<GivenMark>().mark = mark;
+  kit::Badge(mark, "Badge", "lock", mark.size / 2 - Vec2{28, 28}, 52).depth = 1;
+  mark.Add<ShownWhile>([place = Ref<Object>(cell.object)] { return IsGiven(*place); });
 }
 
 void AddGrid(const TrayBoard& board, int side, int reach) {
   Object& layout = TrayBoard::AddLayout(board.grids, side, kGridPlace);
-  const float size = (kGridSide + kGap) / static_cast<float>(side) - kGap;
-  const auto cells = kit::TileGrid(layout, "Cell", side * side, side, {size, size},
-                                   board.frame.palette, Look::Slot, {kGap, kGap});
+  const Vec2 size = kit::CellSize({kGridSide, kGridSide}, side, side, {kGap, kGap});
+  const auto cells = kit::TileGrid(layout, "Cell", side * side, side, size, board.frame.palette,
+                                   Look::Slot, {kGap, kGap});
   for (int i = 0; i < Count(cells); ++i) {
     Object& cell = cells[i].object;
     AddGivenMark(cells[i]);
@@ -125,9 +116,7 @@ void AddExample(const TrayBoard& board, const std::vector<std::string>& rows, bo
                     .main);
     }
   }
-  Object& verdict = card.Add("Verdict", {58, -58}, {96, 96});
-  verdict.Add<Box>(palette.deep, 48);
-  kit::Icon(verdict, right ? "check" : "close", {}, 64);
+  kit::Badge(card, "Verdict", right ? "check" : "close", {58, -58}, 96, palette.deep, kWhite);
 }
 
 void Register(const std::string& variant, const Rule& rule) {

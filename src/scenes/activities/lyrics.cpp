@@ -1,6 +1,7 @@
 #include "engine/controls.h"
 #include "framework/activity/mission.h"
 #include "scenes/activities/families.h"
+#include "scenes/kit/movable_tiles.h"
 #include "templates/choice/btn_down.h"
 #include "templates/other/lyrics/song.h"
 #include "templates/other/lyrics/word_cards.h"
@@ -13,17 +14,10 @@ constexpr Vec2 kLineSize{1280, 124};
 constexpr Vec2 kBlankSize{340, 120};
 constexpr Vec2 kCardSize{326, 170};
 constexpr float kLyricsSize = 60;
-/// Stands for the missing word in a line of the lyrics.
-constexpr char kBlankMark = '_';
 
 /// Cards and blanks keep their word on their own object.
 Text& AddWord(Object& object, Color color) {
-  Text& word = object.Add<Text>();
-  word.font = Font::Reading;
-  word.fontSize = kLyricsSize;
-  word.minFontSize = theme::kSmallestText;
-  word.color = color;
-  return word;
+  return kit::WriteOn(object, {.size = kLyricsSize, .color = color, .font = Font::Reading});
 }
 
 /// Writes one line of the song from left to right, and centres it.
@@ -72,13 +66,13 @@ void AddSheet(const kit::Frame& frame, const ActivityEntry& activity) {
   const auto& hints = CurrentMission().GetRespostasSprs();
   for (const Vec2 at : kit::Grid(kLines, 1, kLineSize, {})) {
     const int index = Count(blanks);
-    const auto parts = Split(activity.Text(fmt::format("line{}", index + 1)), kBlankMark);
-    if (parts.size() != 2) throw Fault("line {} of the song must have one blank", index + 1);
+    const auto [opening, ending] =
+        kit::AroundBlank(activity.Text(fmt::format("line{}", index + 1)));
 
     LineWriter line(sheet.Add("Line", at), frame.palette);
-    line.Words(Trim(parts.front()));
+    line.Words(Trim(opening));
     blanks.emplace_back(line.Blank());
-    line.Words(Trim(parts.back()));
+    line.Words(Trim(ending));
     if (index < Count(hints)) line.Hint(hints[index]);
   }
 }
@@ -96,9 +90,7 @@ Object& AddCover(Object& card, const kit::Palette& palette) {
 WordCard& HighlightedCard(const kit::Tile& tile) {
   AddWord(tile.object, theme::kInk);
   Object& highlight = tile.object.Add("Highlight", {}, tile.object.size + Vec2{16, 16});
-  Box& ring = highlight.Add<Box>(kClear, tile.face.radius + 8);
-  ring.borderWidth = 16;
-  ring.border = theme::kBrand.deep;
+  kit::Ring(highlight, tile.face.radius + 8, 16, theme::kBrand.deep);
   highlight.SetActive(false);
 
   auto& card = tile.object.Add<AnswerContentOutMusic>();

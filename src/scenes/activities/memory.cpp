@@ -21,9 +21,7 @@ constexpr float kCardRim = 18;
 
 Object& AddRing(Object& card, const std::string& name, const kit::Tile& paper, Color color) {
   Object& ring = card.Add(name, card.Child(0).position, paper.object.size + Vec2{12, 12});
-  Box& line = ring.Add<Box>(kClear, paper.face.radius + 6);
-  line.borderWidth = 14;
-  line.border = color;
+  kit::Ring(ring, paper.face.radius + 6, 14, color);
   return ring;
 }
 
@@ -81,7 +79,7 @@ void AddCountdown(SceneBuilder& scene, const theme::Palette& palette) {
   kit::KeyFace(dial, palette, 105).borderWidth = 10;
   const Ref<Text> count =
       kit::Label(dial, "NumericCanvas", {}, dial.size, {.size = 150, .color = kWhite});
-  dial.Add<ShownWhile>().condition = [count] { return !count->text.empty(); };
+  dial.Add<ShownWhile>([count] { return !count->text.empty(); });
 }
 
 void AddHelpButtons(SceneBuilder& scene, const theme::Palette& palette) {
@@ -92,9 +90,7 @@ void AddHelpButtons(SceneBuilder& scene, const theme::Palette& palette) {
                              button.scale = kInPixels;
                              button.size = {150, 150};
                              button.Add<Box>(kClear);  // the room that it takes in the stack
-                             Object& key = button.Add("Key", {}, {132, 132});
-                             kit::KeyFace(key, palette, 66).borderWidth = 6;
-                             kit::Icon(key, "eye", {}, 84);
+                             kit::RoundKey(button, "Key", "eye", {}, 132, palette);
                              button.Add<Collider>();
                              button.Add<MGShowCardsBehaviour>();
                            }};

@@ -23,11 +23,6 @@ struct PairLetter : SelectText {
   }
 };
 
-Object& AddSetting(Object& board, const Options& options) {
-  if (!options.Has("setting")) return kit::Tray(board, "Setting", {}, board.size);
-  return kit::Picture(board, "Props/Pairs/" + options.String("setting"), {}, board.size).Owner();
-}
-
 }  // namespace
 
 PairBoard::PairBoard(SceneBuilder& builder, const ActivityEntry& activity, Look upperRow,
@@ -35,11 +30,11 @@ PairBoard::PairBoard(SceneBuilder& builder, const ActivityEntry& activity, Look 
     : scene(builder),
       frame(kit::ActivityFrame(scene, activity)),
       pairs(activity.options.Int("pairs", 4)),
-      answers(AddSetting(frame.board, activity.options).Add("Answers")),
+      answers(kit::Setting(frame, "Props/Pairs", activity.options).Add("Answers")),
       lettersPairs_(activity.options.Bool("letters")) {
   if (pairs < 1 || pairs > Count(kPairColours)) throw Fault("no board holds {} pairs", pairs);
 
-  const Vec2 size{(kRowWidth + kGap.x) / static_cast<float>(pairs) - kGap.x, kTileHeight};
+  const Vec2 size = kit::CellSize({kRowWidth, kTileHeight}, pairs, 1, kGap);
   for (const Vec2 at : kit::Grid(2 * pairs, pairs, size, kGap)) {
     const Look look = Count(cells) < pairs ? upperRow : lowerRow;
     const kit::Tile tile = kit::MakeTile(answers, "Tile", at, size, frame.palette, look);
@@ -59,18 +54,14 @@ void PairBoard::AddMarks(const kit::Tile& tile, PairTile& selector) const {
   const Vec2 corner = tile.object.size / 2 - Vec2{26, 14};
 
   Object& marker = tile.object.Add("Marker", {0, -5}, tile.object.size + Vec2{12, 22});
-  Box& ring = marker.Add<Box>(kClear, tile.face.radius + 6);
-  ring.borderWidth = 18;
-  ring.border = kWhite;
+  kit::Ring(marker, tile.face.radius + 6, 18, kWhite);
   marker.Add("Badge", corner - marker.position, kBadgeSize).Add<Box>(kWhite, kBadgeSize.x / 2);
   for (const auto& part : marker.GetAll<Renderer>(true)) part->color = theme::kInk;
 
   Object& number =
       kit::Label(tile.object, "Number", corner, kBadgeSize, {.size = 58, .color = kWhite}).Owner();
   lettersPairs_ ? number.Add<PairLetter>() : number.Add<SelectText>();
-  Box& rim = number.Add("Rim", {}, kBadgeSize + Vec2{8, 8}).Add<Box>(kClear, kBadgeSize.x);
-  rim.borderWidth = 6;
-  rim.border = kWhite;
+  kit::Ring(number.Add("Rim", {}, kBadgeSize + Vec2{8, 8}), kBadgeSize.x, 6, kWhite);
 
   selector.selectionSprite = marker;
   selector.selectionText = number;

@@ -30,11 +30,8 @@ void BuildWithTexts(SceneBuilder& scene, const ActivityEntry& activity) {
   Object& cards = frame.board.Add("Answers", {0, -278});
   cards.Add<AssociationGames::AnswerContentManager>();
   const int count = activity.options.Int("words", kPairs);
-  constexpr float kGap = 24;
-  const Vec2 card{1340 / static_cast<float>(count) - kGap, theme::kSmallestAnswer};
-  for (const Vec2 at : kit::Grid(count, count, card, {kGap, 0})) {
-    kit::WordTile(cards, "Word", at, card, frame.palette, 58)
-        .Add<PairAssociationAnswerSelectionManager>();
+  for (const auto& word : kit::WordBank(cards, count, 1316, /*gap=*/24, frame.palette, 58)) {
+    word->Add<PairAssociationAnswerSelectionManager>();
   }
 
   scene.Add("SelectionManager").Add<AssociationGames::AssociationSelectionManager>();
@@ -95,7 +92,7 @@ void BuildWithPictures(SceneBuilder& scene, const ActivityEntry& activity) {
   auto& answers = cards.Add<SpriteAnswes>();
   auto& filler = scene.Add("Filler").Add<PairAssociationContentFillerImage>();
   filler.colorArray = {kWhite};
-  filler.resizerReference = holders.Add("Reference", {}, kPictureSize);
+  filler.resizerReference = kit::Reference(holders, kPictureSize);
   filler.selection = selection;
   filler.last = last;
   filler.position = kit::Grid(kPairs, kPairs, kCardSize, {90, 0});

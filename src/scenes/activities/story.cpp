@@ -17,16 +17,10 @@ constexpr float kCardPitch = kCardSpacing * kPixelsPerUnit;
 constexpr float kRowScale = 0.85f;
 constexpr float kRowY = -254;
 
-Object& AddReference(Object& parent, Vec2 size) {
-  Object& reference = parent.Add("Reference", {}, size);
-  reference.SetActive(false);
-  return reference;
-}
-
 /// An open book with two slots a page, each under the words that begin its part of the story.
 void AddBook(const kit::Frame& frame, const ActivityEntry& activity) {
   Object& book = kit::Picture(frame.board, "Props/storybook", {0, 130}, {1400, 484}).Owner();
-  Object& reference = AddReference(book, {216, 216});
+  Object& reference = kit::Reference(book, {216, 216});
   int step = 0;
   for (const float x : {-490.0f, -186.0f, 186.0f, 490.0f}) {
     kit::Label(book, "Step", {x, 150}, {296, 64},
@@ -48,7 +42,7 @@ Object& AddCardRow(const kit::Frame& frame, int cards) {
   window.clips = true;
 
   Object& row = window.Add("Row");
-  row.Add<AnswerContentManager>().resizerReference = AddReference(window, kPictureSize);
+  row.Add<AnswerContentManager>().resizerReference = kit::Reference(window, kPictureSize);
   for (int i = 0; i < cards; ++i) {
     const int fromMiddle = i - kCardsInView / 2;
     Object& card = row.Add("Card", {static_cast<float>(fromMiddle) * kCardPitch, 0}, kPictureSize);
@@ -62,11 +56,13 @@ Object& AddCardRow(const kit::Frame& frame, int cards) {
 }
 
 void AddScrollButton(const kit::Frame& frame, Object& row, Side side) {
+  constexpr float kButtonX = 630;
+  constexpr float kSize = 132;
   const bool left = side == Side::Left;
-  Object& button = frame.board.Add(left ? "LeftButton" : "RightButton",
-                                   {left ? -630.0f : 630.0f, kRowY}, {132, 132});
-  kit::KeyFace(button, frame.palette, 66);
-  kit::Icon(button, left ? "back" : "forward", {}, 76);
+  Object& button = left ? kit::RoundKey(frame.board, "LeftButton", "back", {-kButtonX, kRowY},
+                                        kSize, frame.palette)
+                        : kit::RoundKey(frame.board, "RightButton", "forward", {kButtonX, kRowY},
+                                        kSize, frame.palette);
   button.Add<Collider>();
 
   auto& scroll = button.Add<AnswerScrollManager>();

@@ -7,20 +7,10 @@ namespace tarovin {
 
 using namespace Game::LogicSprite;
 
-namespace {
-
-Object& AddSetting(Object& board, const std::string& folder, const Options& options) {
-  if (!options.Has("setting")) return kit::Tray(board, "Setting", {}, board.size);
-  const std::string path = fmt::format("Props/{}/{}", folder, options.String("setting"));
-  return kit::Picture(board, path, {}, board.size).Owner();
-}
-
-}  // namespace
-
 TrayBoard::TrayBoard(SceneBuilder& scene, const ActivityEntry& activity,
                      const std::string& propFolder)
     : frame(kit::ActivityFrame(scene, activity)),
-      setting(AddSetting(frame.board, propFolder, activity.options)),
+      setting(kit::Setting(frame, "Props/" + propFolder, activity.options)),
       trays(frame.board.Add("ChooseResponse")),
       grids(frame.board.Add("ChooseAnswer")),
       filler(scene.Add("FillContent").Add<FillContentSprite>()),

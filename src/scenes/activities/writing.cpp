@@ -37,8 +37,7 @@ Text& AddField(Object& parent, Vec2 at, Vec2 size, const kit::TextStyle& style,
   Text& field = kit::Label(window, "Field", {}, size, style);
   kit::Localized(window, hintKey, {}, size, {.color = theme::kFaintInk, .align = style.align})
       .Owner()
-      .Add<ShownWhile>()
-      .condition = [text = Ref<Text>(field)] { return text->text.empty(); };
+      .Add<ShownWhile>([text = Ref<Text>(field)] { return text->text.empty(); });
   return field;
 }
 
@@ -124,12 +123,8 @@ void TakeTurns(Text& field, Text& other, Ref<TextManager> manager, Vec2 pencilPl
   field.Owner().Add<Button>().onClick.Add(selector, &SelectTextInput::Ativar);
 
   Object& block = *field.Owner().Parent()->Parent();
-  Object& pencil = block.Add("Pencil", pencilPlace, {84, 84});
-  pencil.Add<Box>(theme::kAccent, 42);
-  kit::Icon(pencil, "pencil", {}, 52, theme::kInk);
-  pencil.Add<ShownWhile>().condition = [manager, text = Ref<Text>(field)] {
-    return manager->GetText() == text;
-  };
+  Object& pencil = kit::Badge(block, "Pencil", "pencil", pencilPlace, 84);
+  pencil.Add<ShownWhile>([manager, text = Ref<Text>(field)] { return manager->GetText() == text; });
 }
 
 /// Two characters with a speech bubble each. The cue takes the place of the prompt.

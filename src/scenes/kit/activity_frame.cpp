@@ -149,12 +149,16 @@ Frame ActivityFrame(SceneBuilder& scene, const ActivityEntry& activity, bool fin
           nextMission};
 }
 
+Object& Setting(const Frame& frame, const std::string& folder, const Options& options) {
+  if (!options.Has("setting")) return Tray(frame.board, "Setting", {}, frame.board.size);
+  const std::string path = folder + "/" + options.String("setting");
+  return Picture(frame.board, path, {}, frame.board.size).Owner();
+}
+
 Object& ActionFace(SceneBuilder& scene, const std::string& name, const std::string& icon, Vec2 at,
                    const Palette& palette) {
-  constexpr float kSize = 172;
-  Object& face = scene.Add(name, at, {kSize, kSize});
-  KeyFace(face, palette, kSize / 2).borderWidth = 8;
-  Icon(face, icon, {}, 104);
+  Object& face = RoundKey(scene.Stage(), name, icon, at, 172, palette);
+  face.Get<Box>()->borderWidth = 8;
   return face;
 }
 
@@ -169,10 +173,8 @@ void ReadAloud(Object& object, Text& text, const Palette& palette) {
   const bool low = object.size.y <= theme::kTitleSize.y && object.size.x > 2 * object.size.y;
   const Vec2 inset = low ? Vec2{object.size.y, object.size.y} / 2 : Vec2{18, 18};
   if (low) text.Owner().size.x -= object.size.y;
-  Object& badge = object.Add("Speaker", object.LocalRect().Max() - inset, {76, 76});
-  KeyFace(badge, palette, 38);
-  Icon(badge, "speaker", {}, 44);
-  badge.Add<ShownWhile>().condition = VoiceIsOn;
+  RoundKey(object, "Speaker", "speaker", object.LocalRect().Max() - inset, 76, palette)
+      .Add<ShownWhile>(VoiceIsOn);
 }
 
 }  // namespace tarovin::kit

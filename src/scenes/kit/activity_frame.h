@@ -31,6 +31,9 @@ struct Frame {
 /// A template with a finalization of its own asks for none, and adds it to `nextMission`.
 Frame ActivityFrame(SceneBuilder& scene, const ActivityEntry& activity, bool finalization = true);
 
+/// Covers the board with the picture in `folder` that the option "setting" names, or else a tray.
+Object& Setting(const Frame& frame, const std::string& folder, const Options& options);
+
 /// A big round button on the stage that has no press handler yet: give it a collider or a `Button`.
 /// `ConfirmFace` is the green tick at `kConfirmPlace`, called "ConfirmButton".
 Object& ActionFace(SceneBuilder& scene, const std::string& name, const std::string& icon, Vec2 at,

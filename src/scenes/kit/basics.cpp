@@ -36,7 +36,11 @@ Image& Mascot(Object& parent, int areaId, Pose pose, Vec2 at, float size) {
 }
 
 Text& Label(Object& parent, const std::string& name, Vec2 at, Vec2 size, const TextStyle& style) {
-  Text& text = parent.Add(name, at, size).Add<Text>();
+  return WriteOn(parent.Add(name, at, size), style);
+}
+
+Text& WriteOn(Object& object, const TextStyle& style) {
+  Text& text = object.Add<Text>();
   text.fontSize = style.size;
   text.minFontSize = theme::kSmallestText;
   text.color = style.color;
@@ -79,6 +83,26 @@ Object& Ribbon(Object& parent, const std::string& name, Vec2 at, Vec2 size,
   pill.lipHeight = 8;
   pill.lip = theme::kShadow;
   return ribbon;
+}
+
+void Ring(Object& object, float radius, float width, Color color) {
+  Box& line = object.Add<Box>(kClear, radius);
+  line.borderWidth = width;
+  line.border = color;
+}
+
+Object& Badge(Object& parent, const std::string& name, const std::string& icon, Vec2 at, float size,
+              Color fill, Color ink) {
+  Object& badge = parent.Add(name, at, {size, size});
+  badge.Add<Box>(fill, size / 2);
+  Icon(badge, icon, {}, size * 0.68f, ink);
+  return badge;
+}
+
+Object& Reference(Object& parent, Vec2 size) {
+  Object& reference = parent.Add("Reference", {}, size);
+  reference.SetActive(false);
+  return reference;
 }
 
 Text& Title(SceneBuilder& scene, const std::string& key, const Palette& palette, float width) {
@@ -126,6 +150,11 @@ std::vector<Vec2> Grid(int count, int columns, Vec2 cell, Vec2 gap) {
     centres.push_back(steps * (cell + gap) / 2);
   }
   return centres;
+}
+
+Vec2 CellSize(Vec2 room, int columns, int rows, Vec2 gap) {
+  const Vec2 padded = room + gap;
+  return Vec2{padded.x / static_cast<float>(columns), padded.y / static_cast<float>(rows)} - gap;
 }
 
 }  // namespace tarovin::kit

@@ -37,7 +37,9 @@ struct TextStyle {
 /// A text that wraps in `size` and shrinks, though never below what a child can read.
 Text& Label(Object& parent, const std::string& name, Vec2 at, Vec2 size,
             const TextStyle& style = {});
-/// The same, showing the interface text `key` in whatever the language is.
+/// The same on `object` itself, for a tile that keeps its word on the very object that is pressed.
+Text& WriteOn(Object& object, const TextStyle& style);
+/// A label that shows the interface text `key` in whatever the language is.
 Text& Localized(Object& parent, const std::string& key, Vec2 at, Vec2 size,
                 const TextStyle& style = {});
 
@@ -47,6 +49,13 @@ Object& Panel(Object& parent, const std::string& name, Vec2 at, Vec2 size, const
 Object& Tray(Object& parent, const std::string& name, Vec2 at, Vec2 size);
 /// A pill in the palette's deep colour, for a white text.
 Object& Ribbon(Object& parent, const std::string& name, Vec2 at, Vec2 size, const Palette& palette);
+/// Paints `object` as the outline of a rounded rectangle.
+void Ring(Object& object, float radius, float width, Color color);
+/// A flat disc with an icon: the mark on a tile's corner.
+Object& Badge(Object& parent, const std::string& name, const std::string& icon, Vec2 at, float size,
+              Color fill = theme::kAccent, Color ink = theme::kInk);
+/// A hidden object of that size, for what scales its pictures to a reference.
+Object& Reference(Object& parent, Vec2 size);
 /// The screen's title, in the middle of the top bar, from the interface text `key`.
 Text& Title(SceneBuilder& scene, const std::string& key, const Palette& palette, float width = 900);
 /// The same for one of several panels that take turns on a screen.
@@ -61,5 +70,7 @@ Object& Spinner(Object& parent, const std::string& name, Vec2 at, float size, Co
 
 /// The centres of `count` cells, row by row, around the origin. A short last row is centred too.
 std::vector<Vec2> Grid(int count, int columns, Vec2 cell, Vec2 gap);
+/// The size at which that many cells, with their gaps, fill `room`.
+Vec2 CellSize(Vec2 room, int columns, int rows, Vec2 gap);
 
 }  // namespace tarovin::kit

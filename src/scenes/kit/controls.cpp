@@ -42,6 +42,14 @@ Box& KeyFace(Object& object, const Palette& palette, float radius) {
   return face;
 }
 
+Object& RoundKey(Object& parent, const std::string& name, const std::string& icon, Vec2 at,
+                 float size, const Palette& palette) {
+  Object& key = parent.Add(name, at, {size, size});
+  KeyFace(key, palette, size / 2);
+  Icon(key, icon, {}, size * 0.6f);
+  return key;
+}
+
 void AddClick(Object& object, const std::string& narration) {
   object.Add<AudioSource>();
   auto& voices = object.Add<CarrySounds>().voices;
@@ -94,9 +102,7 @@ InputField& Field(Object& parent, const std::string& name, const std::string& ic
   field.caret->Add<Box>(theme::kBrand.deep, 2);
 
   field.focusRing = object.Add("Focus", {}, size);
-  Box& ring = field.focusRing->Add<Box>(kClear, kRadius);
-  ring.borderWidth = 7;
-  ring.border = theme::kBrand.main;
+  Ring(*field.focusRing, kRadius, 7, theme::kBrand.main);
 
   Icon(object, icon, {-size.x / 2 + 60, 0}, 58, theme::kBrand.main);
   return field;

@@ -11,6 +11,10 @@ namespace tarovin::kit {
 /// Paints `object` as a raised key in the palette's deep colour.
 Box& KeyFace(Object& object, const Palette& palette, float radius);
 
+/// A round key with an icon, which takes no presses yet: give it a collider or a `Button`.
+Object& RoundKey(Object& parent, const std::string& name, const std::string& icon, Vec2 at,
+                 float size, const Palette& palette);
+
 /// Gives `object` an audio source and its clips: the click, or a narration and then the click.
 void AddClick(Object& object, const std::string& narration = "");
 

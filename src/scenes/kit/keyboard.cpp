@@ -59,9 +59,9 @@ class KeyCase {
     Box& glow = light.Add<Box>(theme::kAccent, kKeyRadius);
     glow.borderWidth = 10;
     glow.border = kWhite;
-    light.Add<ShownWhile>().condition = [pending = object_.Get<ControlaAcento>(), accent] {
+    light.Add<ShownWhile>([pending = object_.Get<ControlaAcento>(), accent] {
       return pending->acento == accent.mark;
-    };
+    });
     Label(key, "Letra", {0, -accent.drop}, {}, {.size = 130, .font = Font::Reading}).text =
         accent.mark;
     return key;

@@ -16,7 +16,7 @@ void MarkWhile(const Tile& tile, std::function<bool()> chosen) {
   Object& marker = tile.AddMarker();
   marker.SetActive(true);
   marker.depth = 2;
-  marker.Add<ShownWhile>().condition = std::move(chosen);
+  marker.Add<ShownWhile>(std::move(chosen));
 }
 
 Object& WordTile(Object& parent, const std::string& name, Vec2 at, Vec2 size,
@@ -29,17 +29,35 @@ Object& WordTile(Object& parent, const std::string& name, Vec2 at, Vec2 size,
 
   TileUnder(place, {}, size, palette, Tile::Look::Slot);
   const Tile card = TileUnder(place, {}, size, palette, Tile::Look::Dark);
-  card.object.Add<ShownWhile>().condition = [word] { return !word->text.empty(); };
+  card.object.Add<ShownWhile>([word] { return !word->text.empty(); });
   MarkWhile(card, [word] { return word->color == kGrey; });
   return place;
 }
 
-void MedalWhenLocked(Object& gap, Vec2 at, float size) {
-  Object& medal = Picture(gap, "Ui/medal-check", at, {size, size}).Owner();
+std::vector<Ref<Object>> WordBank(Object& bank, int count, float width, float gap,
+                                  const Palette& palette, float fontSize) {
+  const Vec2 card = CellSize({width, theme::kSmallestAnswer}, count, 1, {gap, 0});
+  std::vector<Ref<Object>> words;
+  for (const Vec2 at : Grid(count, count, card, {gap, 0})) {
+    words.emplace_back(WordTile(bank, "Word", at, card, palette, fontSize));
+  }
+  return words;
+}
+
+void MedalWhile(Object& parent, Vec2 at, float size, std::function<bool()> earned) {
+  Object& medal = Picture(parent, "Ui/medal-check", at, {size, size}).Owner();
   medal.depth = 2;
-  medal.Add<ShownWhile>().condition = [collider = gap.Get<Collider>()] {
-    return !collider->IsEnabled();
-  };
+  medal.Add<ShownWhile>(std::move(earned));
+}
+
+void MedalWhenLocked(Object& gap, Vec2 at, float size) {
+  MedalWhile(gap, at, size, [collider = gap.Get<Collider>()] { return !collider->IsEnabled(); });
+}
+
+std::pair<std::string, std::string> AroundBlank(const std::string& sentence) {
+  const auto parts = Split(sentence, '_');
+  if (parts.size() != 2) throw Fault("the sentence \"{}\" needs one blank", sentence);
+  return {parts[0], parts[1]};
 }
 
 void ListenButton(Object& parent, const std::string& words, Vec2 at, const Palette& palette) {

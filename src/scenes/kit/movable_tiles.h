@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "scenes/kit/tiles.h"
 
@@ -21,8 +23,17 @@ void MarkWhile(const Tile& tile, std::function<bool()> chosen);
 Object& WordTile(Object& parent, const std::string& name, Vec2 at, Vec2 size,
                  const Palette& palette, float fontSize);
 
-/// Shows a medal at `at` once a right answer has locked `gap` by disabling its collider.
+/// A row of `count` of these that fills `width`, as the children of `bank`.
+std::vector<Ref<Object>> WordBank(Object& bank, int count, float width, float gap,
+                                  const Palette& palette, float fontSize);
+
+/// A medal that is seen for as long as `earned` holds.
+void MedalWhile(Object& parent, Vec2 at, float size, std::function<bool()> earned);
+/// One that is earned once a right answer has locked `gap` by disabling its collider.
 void MedalWhenLocked(Object& gap, Vec2 at, float size);
+
+/// What comes before and after the "_" of a sentence. Throws a `Fault` unless there is just one.
+std::pair<std::string, std::string> AroundBlank(const std::string& sentence);
 
 /// A speaker, among the children of `parent`, that reads `words` aloud when it is pressed.
 void ListenButton(Object& parent, const std::string& words, Vec2 at, const Palette& palette);

@@ -18,9 +18,7 @@ Object& StateCaption(Object& state, const std::string& key) {
 Object& SwitchState(Object& parent, bool on) {
   Object& state = parent.Add(on ? "On" : "Off", {0, -92}, {200, 100});
   state.Add<Box>(kWhite, 50).color = on ? theme::kGo.main : theme::kFaintInk;
-  Box& rim = state.Add("Rim", {}, state.size).Add<Box>(kClear, 50);
-  rim.borderWidth = 5;
-  rim.border = kWhite;
+  Ring(state.Add("Rim", {}, state.size), 50, 5, kWhite);
 
   Object& knob = state.Add("Image", {on ? 50.f : -50.f, 0}, {78, 78});
   knob.Add<Box>(kWhite, 39);
@@ -39,9 +37,7 @@ Switch& SwitchCard(Object& parent, const std::string& topic, const std::string& 
   Localized(card, topic + "Label", {0, 16}, {300, 70}, {.size = 52, .color = kWhite});
 
   Object& button = card.Add(topic + "Button", {}, kCardSize);
-  Box& rim = button.Add<Box>(kClear, kCardRadius);
-  rim.borderWidth = 6;
-  rim.border = palette.main;
+  Ring(button, kCardRadius, 6, palette.main);
   auto& behaviour = button.Add<Switch>();
   behaviour.on = SwitchState(button, true);
   behaviour.off = SwitchState(button, false);
@@ -109,9 +105,7 @@ void Languages(Object& panel, const Palette& palette) {
   LanguageButton(choice, "EnglishButton", LanguageCode::kEnglish, "English", 428, palette);
 
   choice.selection = row.Add("Selection", {}, kLanguageSize);
-  Box& ring = choice.selection->Add<Box>(kClear, kCardRadius);
-  ring.borderWidth = 10;
-  ring.border = theme::kGo.deep;
+  Ring(*choice.selection, kCardRadius, 10, theme::kGo.deep);
   Object& badge = choice.selection->Add("Badge", kLanguageSize / 2 - Vec2{20, 14}, {84, 84});
   KeyFace(badge, theme::kGo, 42).lipHeight = 0;
   Icon(badge, "check", {}, 48);

@@ -28,9 +28,7 @@ Image& Tile::AddPicture(bool captioned) const {
 }
 
 Object& Tile::AddReference(bool captioned) const {
-  Object& reference = object.Add("Reference", {}, PictureRoom(object.size, captioned).Size());
-  reference.SetActive(false);
-  return reference;
+  return Reference(object, PictureRoom(object.size, captioned).Size());
 }
 
 Text& Tile::AddText(float fontSize) const {
@@ -48,12 +46,8 @@ Text& Tile::AddCaption() const {
 Object& Tile::AddMarker() const {
   Object& marker = object.Add("Marker", {}, object.size + Vec2{16, 16});
   marker.SetActive(false);
-  Box& ring = marker.Add<Box>(kClear, face.radius + 8);
-  ring.borderWidth = 16;
-  ring.border = theme::kAccent;
-  Object& badge = marker.Add("Badge", object.size / 2 - Vec2{10, 10}, {72, 72});
-  badge.Add<Box>(theme::kAccent, 36);
-  Icon(badge, "hand", {}, 50, theme::kInk);
+  Ring(marker, face.radius + 8, 16, theme::kAccent);
+  Badge(marker, "Badge", "hand", object.size / 2 - Vec2{10, 10}, 72);
   return marker;
 }
 

@@ -23,7 +23,7 @@ struct Tile {
 
   /// An empty picture that fills the tile; or its upper part, to leave room for a caption.
   Image& AddPicture(bool captioned = false) const;
-  /// A hidden object of the picture's size, for what scales its pictures to a reference.
+  /// A `Reference` of the picture's size.
   Object& AddReference(bool captioned = false) const;
   /// An empty text in the reading font that fills the tile; a caption takes its lower edge only.
   Text& AddText(float fontSize = 110) const;

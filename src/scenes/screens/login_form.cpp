@@ -16,9 +16,7 @@ class ShownWithText : public Component {
 
 Object& AddFocusRing(Object& parent) {
   Object& ring = parent.Add("FocusRing");
-  Box& line = ring.Add<Box>(kClear, 74);
-  line.borderWidth = 7;
-  line.border = theme::kBrand.main;
+  kit::Ring(ring, 74, 7, theme::kBrand.main);
   ring.SetActive(false);
   return ring;
 }

@@ -27,8 +27,7 @@ Animation Spring(Object& object) {
 std::vector<kit::Tile> TwoRows(Object& parent, const std::string& name, int count, Vec2 room,
                                const kit::Palette& palette) {
   const int columns = (count + 1) / 2;
-  const Vec2 size =
-      Vec2{(room.x + kGap.x) / static_cast<float>(columns), (room.y + kGap.y) / 2} - kGap;
+  const Vec2 size = kit::CellSize(room, columns, 2, kGap);
   return kit::TileGrid(parent, name, count, columns, size, palette, kit::Tile::Look::Light, kGap);
 }
 
@@ -58,8 +57,8 @@ void AddBalls(Object& parent, Vec2 at, float size) {
   }
 }
 
-Object& AddSetting(const kit::Frame& frame, const Options& options) {
-  kit::Picture(frame.board, "Settings/" + options.String("setting"), {}, frame.board.size);
+Object& AddStage(const kit::Frame& frame, const Options& options) {
+  kit::Setting(frame, "Settings", options);
   return frame.board.Add("Stage", {}, frame.board.size);
 }
 
@@ -94,7 +93,7 @@ Screen::Screen(SceneBuilder& builder, const ActivityEntry& activity)
 
 CallerScreen::CallerScreen(SceneBuilder& builder, const ActivityEntry& activity)
     : Screen(builder, activity),
-      stage(AddSetting(frame, options)),
+      stage(AddStage(frame, options)),
       end(AddEnd(frame)),
       caller_(scene.Add("Caller")) {
   RunOnClick(AddAction(scene, "Call", "play", kCallPlace, theme::kGo), caller_);
@@ -163,8 +162,9 @@ void CardScreen::AddPictureCells(const std::string& shape) const {
 
 void CardScreen::AddTextCells(float fontSize) const {
   auto& cells = card.Add<CartoucheImageText>().m_Image;
-  for (const kit::Tile& tile : MarkableTiles())
+  for (const kit::Tile& tile : MarkableTiles()) {
     cells.emplace_back().m_text = tile.AddText(fontSize);
+  }
 }
 
 void CardScreen::AddCaptionedCells(const std::string& shape) const {
@@ -179,12 +179,8 @@ void CardScreen::AddCaptionedCells(const std::string& shape) const {
 
 Object& AddMark(Object& parent, Vec2 size) {
   Object& mark = parent.Add("Mark", {}, size + Vec2{8, 8});
-  Box& ring = mark.Add<Box>(kClear, 48);
-  ring.borderWidth = 16;
-  ring.border = theme::kGo.deep;
-  Object& badge = mark.Add("Badge", size / 2 - Vec2{30, 30}, {88, 88});
-  kit::KeyFace(badge, theme::kGo, 44);
-  kit::Icon(badge, "check", {}, 56);
+  kit::Ring(mark, 48, 16, theme::kGo.deep);
+  Object& badge = kit::RoundKey(mark, "Badge", "check", size / 2 - Vec2{30, 30}, 88, theme::kGo);
   badge.Add<Animator>().OnShow(Spring(badge));
   mark.SetActive(false);
   return mark;

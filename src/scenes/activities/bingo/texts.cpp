@@ -45,8 +45,9 @@ void CallSyllables(CallerScreen& screen) {
     wagon.Add<BoardTextSetter>().text = text;
   }
   Object& spotlight = AddSpotlight(board, {228, 166}, 26);
-  for (int i = 0; i < Count(places); ++i)
+  for (int i = 0; i < Count(places); ++i) {
     HideUntilCalled(board.Child(i), spotlight, places[i] + kSide);
+  }
   screen.AddCaller<StringGameObjectCaller>(board);
 }
 
