@@ -6,7 +6,7 @@
 #include "engine/image.h"
 #include "engine/text.h"
 
-// Records that a scene fills in to tie a text on the screen to a colour, a picture or an object.
+// Records that a scene fills in to tie a text on the screen to a color, a picture or an object.
 namespace tarovin {
 
 /// A cell may lack its text; it then shows none and reads as empty.
@@ -19,7 +19,7 @@ struct TextCell : IString {
   }
 };
 
-/// The colour is only stored.
+/// The color is only stored.
 struct ColorWithText final : TextCell, IColor {
   Color m_color;
 

@@ -9,7 +9,7 @@ namespace tarovin {
 
 ColorWithString ColorWithString::Parse(const std::string& answer) {
   const auto parts = Split(answer, '/');
-  if (parts.size() < 2) throw Fault("\"{}\" is not a colour, a slash and a name", answer);
+  if (parts.size() < 2) throw Fault("\"{}\" is not a color, a slash and a name", answer);
   return {ColorExtension::stringToColor(parts[0]), parts[1]};
 }
 

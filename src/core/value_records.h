@@ -69,7 +69,7 @@ struct ColorExtension {
   /// Reads "red,green,blue" or "red,green,blue,alpha", each from 0 to 255. A part that is no
   /// integer counts as 255, and any other number of parts gives transparent black.
   static Color stringToColor(const std::string& text);
-  /// Moves a colour towards white: 0 keeps it and 1 gives white.
+  /// Moves a color towards white: 0 keeps it and 1 gives white.
   static Color colorAdjust(Color color, float correctionFactor);
 };
 

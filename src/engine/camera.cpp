@@ -38,7 +38,7 @@ Rect Camera::ScreenRect() const {
 Matrix Camera::WorldToScreen() const {
   const Rect view = ScreenRect();
   const float pixelsPerUnit = view.height / (2 * orthographicSize);
-  return Matrix::Place(view.Centre(), {pixelsPerUnit, -pixelsPerUnit}) *
+  return Matrix::Place(view.Center(), {pixelsPerUnit, -pixelsPerUnit}) *
          Matrix::Place(-Owner().WorldPosition());
 }
 

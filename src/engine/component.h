@@ -12,7 +12,7 @@ class Object;
 class Pressable;
 class Renderer;
 
-/// One piece of behaviour on a scene object. Its public fields are set while its scene or template
+/// One piece of behavior on a scene object. Its public fields are set while its scene or template
 /// is built; after that the engine calls it through the virtual functions below.
 class Component : public Tracked {
  public:

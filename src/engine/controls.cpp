@@ -21,10 +21,10 @@ void Selectable::OnDisable() {
   if (IsSelected()) Input::Current().Select(nullptr);
 }
 
-Ref<Selectable> Selectable::Neighbour(Vec2 screenDirection) const {
+Ref<Selectable> Selectable::Neighbor(Vec2 screenDirection) const {
   const auto placed = PlacePressables();
-  const auto centreOf = [](const Placement<Pressable>& place) {
-    return place.toScreen * place.component->LocalBounds().Centre();
+  const auto centerOf = [](const Placement<Pressable>& place) {
+    return place.toScreen * place.component->LocalBounds().Center();
   };
   const auto self = std::find_if(placed.begin(), placed.end(),
                                  [this](const auto& place) { return place.component == this; });
@@ -36,10 +36,10 @@ Ref<Selectable> Selectable::Neighbour(Vec2 screenDirection) const {
   for (const auto& place : placed) {
     auto* control = dynamic_cast<Selectable*>(place.component);
     if (!control || control == this || !control->IsInteractable()) continue;
-    const Vec2 way = centreOf(place) - centreOf(*self);
+    const Vec2 way = centerOf(place) - centerOf(*self);
     const float ahead = way.x * screenDirection.x + way.y * screenDirection.y;
     const float score = ahead > 1 ? ahead / (way.x * way.x + way.y * way.y) : 0;
-    if (score > bestScore && Input::HitTest(centreOf(place)).Pointer() == control) {
+    if (score > bestScore && Input::HitTest(centerOf(place)).Pointer() == control) {
       best = control;
       bestScore = score;
     }
@@ -56,7 +56,7 @@ void Button::OnKey(const platform::KeyEvent& key) {
   // A popup that opened over the focused button is modal for the keyboard too.
   for (const auto& place : PlacePressables()) {
     if (place.component != this) continue;
-    if (Input::HitTest(place.toScreen * LocalBounds().Centre()).Pointer() == this) OnClick();
+    if (Input::HitTest(place.toScreen * LocalBounds().Center()).Pointer() == this) OnClick();
     return;
   }
 }

@@ -20,8 +20,8 @@ class Selectable : public Pressable {
   void Select();
   bool IsSelected() const;
   /// The nearest interactable control above or below this one that a press could reach.
-  Ref<Selectable> FindSelectableOnUp() const { return Neighbour({0, -1}); }
-  Ref<Selectable> FindSelectableOnDown() const { return Neighbour({0, 1}); }
+  Ref<Selectable> FindSelectableOnUp() const { return Neighbor({0, -1}); }
+  Ref<Selectable> FindSelectableOnDown() const { return Neighbor({0, 1}); }
 
  protected:
   friend class Input;
@@ -33,7 +33,7 @@ class Selectable : public Pressable {
   virtual void OnText(const std::string& /*typed*/) {}
 
  private:
-  Ref<Selectable> Neighbour(Vec2 screenDirection) const;
+  Ref<Selectable> Neighbor(Vec2 screenDirection) const;
 
   bool interactable_ = true;
 };

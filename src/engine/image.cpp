@@ -8,13 +8,13 @@ Rect Image::LocalBounds() const {
     return Rect::Between({}, sprite.Size()).Moved(-(object.pivot * sprite.Size()));
   if (stretch || !sprite) return object.LocalRect();
   const float fit = std::min(object.size.x / sprite.pixels.x, object.size.y / sprite.pixels.y);
-  return Rect::Around(object.LocalRect().Centre(), sprite.pixels * fit);
+  return Rect::Around(object.LocalRect().Center(), sprite.pixels * fit);
 }
 
 void Image::Draw(const Brush& brush) const {
   if (!sprite) return;
   const Color tint = flatColor.value_or(kWhite) * color;
-  brush.Picture({sprite.path, tint, flatColor.has_value(), grey}, LocalBounds(), tint.a);
+  brush.Picture({sprite.path, tint, flatColor.has_value(), gray}, LocalBounds(), tint.a);
 }
 
 void Box::Draw(const Brush& brush) const {

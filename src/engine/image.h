@@ -14,10 +14,10 @@ class Image : public Renderer {
   Sprite sprite;
   /// Fills the rectangle, whatever that does to the picture's proportions.
   bool stretch = false;
-  /// Draws only the picture's shape, in this colour, which `color` still tints.
+  /// Draws only the picture's shape, in this color, which `color` still tints.
   std::optional<Color> flatColor;
-  /// Takes the picture's own colours away.
-  bool grey = false;
+  /// Takes the picture's own colors away.
+  bool gray = false;
 
   Image() = default;
   explicit Image(Sprite shown) : sprite(std::move(shown)) {}
@@ -34,7 +34,7 @@ class Box : public Renderer {
  public:
   float radius = 0;
   Color fill = kWhite;
-  /// When set, the fill runs from `fill` at the top to this colour at the bottom.
+  /// When set, the fill runs from `fill` at the top to this color at the bottom.
   std::optional<Color> fillBottom;
   float borderWidth = 0;
   Color border;

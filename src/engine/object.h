@@ -21,7 +21,7 @@ class Object final : public Tracked {
 
   Vec2 position;
   Vec2 scale{1, 1};
-  float rotation = 0;  ///< Degrees, anticlockwise.
+  float rotation = 0;  ///< Degrees, counterclockwise.
 
   /// The rectangle that pictures, texts, colliders and controls fill. `pivot` says where in it the
   /// object's origin lies: (0, 0) is its lower left corner and (1, 1) its upper right.

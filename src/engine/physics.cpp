@@ -69,7 +69,7 @@ std::vector<Vec2> Collider::Corners() const {
   std::vector<Vec2> corners(kCircleCorners);
   const float radius = std::min(box.width, box.height) / 2;
   for (int i = 0; i < kCircleCorners; ++i) {
-    corners[i] = box.Centre() + Direction(360.0f * i / kCircleCorners) * radius;
+    corners[i] = box.Center() + Direction(360.0f * i / kCircleCorners) * radius;
   }
   return corners;
 }

@@ -40,7 +40,7 @@ class Brush {
 /// The base of every component that is seen. One class serves the world and the canvases alike.
 class Renderer : public Component {
  public:
-  /// The colour of a text; for everything else a tint that multiplies its own colours.
+  /// The color of a text; for everything else a tint that multiplies its own colors.
   Color color = kWhite;
   /// The share of it that is drawn, from the left: progress bars use this.
   float fillAmount = 1;

@@ -28,7 +28,7 @@ void Scrollbar::SetValue(float value) {
 Rect Scrollbar::Travel() const {
   const Rect track = Owner().LocalRect();
   const Vec2 room = track.Size() - (handle ? handle->size : Vec2{});
-  return Rect::Around(track.Centre(), vertical ? Vec2{0, room.y} : Vec2{room.x, 0});
+  return Rect::Around(track.Center(), vertical ? Vec2{0, room.y} : Vec2{room.x, 0});
 }
 
 void Scrollbar::PlaceHandle() {

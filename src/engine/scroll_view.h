@@ -23,7 +23,7 @@ class Scrollbar : public Selectable {
   void OnDrag() override;
 
  private:
-  /// The line that the handle's centre travels on.
+  /// The line that the handle's center travels on.
   Rect Travel() const;
   void PlaceHandle();
 

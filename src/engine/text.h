@@ -10,7 +10,7 @@ namespace tarovin {
 
 using platform::Font;
 
-enum class Align { Left, Centre, Right };
+enum class Align { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 
 /// Plain text, in the world or on a canvas. It wraps at spaces and shrinks, down to `minFontSize`,
@@ -23,7 +23,7 @@ class Text : public Renderer {
   float minFontSize = 0;  ///< 0: it never shrinks.
   float lineSpacing = 1;
   bool wraps = true;  ///< Otherwise a line may be wider than the rectangle.
-  Align align = Align::Centre;
+  Align align = Align::Center;
   VerticalAlign verticalAlign = VerticalAlign::Middle;
   float outlineWidth = 0;
   Color outline;

@@ -26,7 +26,7 @@ struct Vec2 {
   float Length() const { return std::sqrt(x * x + y * y); }
 };
 
-/// The unit vector that lies `degrees` anticlockwise from the x axis.
+/// The unit vector that lies `degrees` counterclockwise from the x axis.
 inline Vec2 Direction(float degrees) {
   return {std::cos(degrees * kPi / 180), std::sin(degrees * kPi / 180)};
 }
@@ -49,8 +49,8 @@ struct Rect {
   float width = 0;
   float height = 0;
 
-  static constexpr Rect Around(Vec2 centre, Vec2 size) {
-    return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+  static constexpr Rect Around(Vec2 center, Vec2 size) {
+    return {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
   }
   static constexpr Rect Between(Vec2 min, Vec2 max) {
     return {min.x, min.y, max.x - min.x, max.y - min.y};
@@ -60,7 +60,7 @@ struct Rect {
   constexpr Vec2 Min() const { return {x, y}; }
   constexpr Vec2 Max() const { return {x + width, y + height}; }
   constexpr Vec2 Size() const { return {width, height}; }
-  constexpr Vec2 Centre() const { return {x + width / 2, y + height / 2}; }
+  constexpr Vec2 Center() const { return {x + width / 2, y + height / 2}; }
   constexpr bool Empty() const { return width <= 0 || height <= 0; }
   constexpr bool Contains(Vec2 p) const {
     return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
@@ -82,7 +82,7 @@ struct Rect {
 struct Matrix {
   float a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
 
-  /// Scales, then turns anticlockwise by `degrees`, then moves.
+  /// Scales, then turns counterclockwise by `degrees`, then moves.
   static Matrix Place(Vec2 position, Vec2 scale = {1, 1}, float degrees = 0) {
     const Vec2 r = degrees == 0 ? Vec2{1, 0} : Direction(degrees);
     return {r.x * scale.x, r.y * scale.x, -r.y * scale.y, r.x * scale.y, position.x, position.y};
@@ -106,7 +106,7 @@ struct Matrix {
   Vec2 Stretch() const { return {Vec2{a, b}.Length(), Vec2{c, d}.Length()}; }
   /// The smallest axis-aligned rectangle around the image of `r`.
   Rect Bounds(const Rect& r) const {
-    return Rect::Around(*this * r.Centre(), {std::abs(a * r.width) + std::abs(c * r.height),
+    return Rect::Around(*this * r.Center(), {std::abs(a * r.width) + std::abs(c * r.height),
                                              std::abs(b * r.width) + std::abs(d * r.height)});
   }
 };
@@ -133,7 +133,7 @@ struct Color {
 
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
-inline constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
+inline constexpr Color kGray{0.5f, 0.5f, 0.5f, 1};
 inline constexpr Color kClear{0, 0, 0, 0};
 
 }  // namespace tarovin

@@ -17,9 +17,9 @@ enum class Font {
 /// A picture stretched over the mark's box.
 struct PictureMark {
   std::string path;
-  Color tint = kWhite;  ///< Multiplies the picture's colours; its alpha is not used.
+  Color tint = kWhite;  ///< Multiplies the picture's colors; its alpha is not used.
   bool flat = false;    ///< Only the picture's shape is drawn, in the tint.
-  bool grey = false;    ///< The picture loses its colours before it is tinted.
+  bool gray = false;    ///< The picture loses its colors before it is tinted.
   bool operator==(const PictureMark&) const = default;
 };
 
@@ -73,7 +73,8 @@ class Painter {
 
   virtual Vec2 ScreenSize() const = 0;
 
-  /// Paints `marks`, first to last, over black, but only inside the whole-pixel rectangles `damage`.
+  /// Paints `marks`, first to last, over black, but only inside the whole-pixel rectangles
+  /// `damage`.
   virtual void Paint(const std::vector<Mark>& marks, const std::vector<Rect>& damage) = 0;
 
   /// True once after the screen lost its pixels or a picture arrived late: paint everything again.
@@ -82,7 +83,8 @@ class Painter {
   /// The advance of one line of text, in ems.
   virtual float TextWidth(Font font, const std::string& text) = 0;
 
-  /// Makes a PNG file's bytes the picture `path` and gives its size, or nothing if it is no picture.
+  /// Makes a PNG file's bytes the picture `path` and gives its size, or nothing if it is no
+  /// picture.
   virtual std::optional<Vec2> DefinePicture(const std::string& path, const std::string& png) = 0;
 
   /// `marks` painted on a surface of their own, as the bytes of a PNG file.

@@ -5,7 +5,7 @@
 #include "engine/fault.h"
 #include "platform/geometry.h"
 
-// The app's colours, sizes and places. Lengths are reference pixels: the screen is 1920 x 1080
+// The app's colors, sizes and places. Lengths are reference pixels: the screen is 1920 x 1080
 // around the origin, y up.
 namespace tarovin::theme {
 

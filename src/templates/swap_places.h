@@ -4,7 +4,7 @@
 #include "templates/selection.h"
 #include "widgets/speaks_on_press.h"
 
-// The places between which the pupil moves words, numbers or colours: one press picks a place, and
+// The places between which the pupil moves words, numbers or colors: one press picks a place, and
 // a second one exchanges its content with another's. They share the record on "SelectionManager".
 namespace tarovin {
 
@@ -39,7 +39,7 @@ class SwapPlace : public Component {
   static void EndPick();
 };
 
-/// A place that holds the `Text` of its own object: white, and grey while it is picked.
+/// A place that holds the `Text` of its own object: white, and gray while it is picked.
 class WordPlace : public SwapPlace, public SpeaksOnPress {
  public:
   bool IsEmpty() const override { return Word().text.empty(); }
@@ -51,7 +51,7 @@ class WordPlace : public SwapPlace, public SpeaksOnPress {
 
   void Offer(Object& record) const override;
   void Trade(Object& record, Object& picked) override;
-  void ShowPicked(bool picked) override { Word().color = picked ? kGrey : kWhite; }
+  void ShowPicked(bool picked) override { Word().color = picked ? kGray : kWhite; }
 };
 
 }  // namespace tarovin

@@ -9,7 +9,7 @@ namespace tarovin {
 namespace {
 
 constexpr float kSmallestScale = 0.5f;
-/// How far from the centre a button has shrunk all the way.
+/// How far from the center a button has shrunk all the way.
 constexpr float kShrinkingDistance = kReferenceSize.x / 60 / kReferencePixelsPerUnit;
 constexpr float kSlideRate = 10;  // per second
 

@@ -10,7 +10,7 @@
 // Small pieces of a board that several template families share.
 namespace tarovin {
 
-/// On "Answers": paints a row of shapes and names each one's object after its colour.
+/// On "Answers": paints a row of shapes and names each one's object after its color.
 class AnswerColorSetter : public Component, public ISetColorList {
  public:
   std::vector<Ref<Renderer>> rendererList;
@@ -20,7 +20,7 @@ class AnswerColorSetter : public Component, public ISetColorList {
                     const std::vector<std::string>& nameColor) override;
 };
 
-/// On "Question": one colour, shown on one or more shapes.
+/// On "Question": one color, shown on one or more shapes.
 class QuestionColorSetter : public Component, public IColor {
  public:
   std::vector<Ref<Renderer>> m_Renderers;

@@ -6,7 +6,7 @@
 namespace tarovin {
 namespace Velko::Shader::ColorUnit {
 
-/// Switches a picture between its own colours and its bare shape in one flat colour.
+/// Switches a picture between its own colors and its bare shape in one flat color.
 struct IUnitColorShaders : virtual Role {
   virtual void SetColor(Color _color) = 0;
   virtual void SetColorUnit(bool _boolean) = 0;

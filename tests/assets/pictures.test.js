@@ -28,8 +28,8 @@ async function paint(picture) {
 }
 
 test('embedded pictures keep their own paint, though their ids are the same', async (t) => {
-  const square = (colour) =>
-    svg(`<linearGradient id="a"><stop stop-color="${colour}"/></linearGradient>
+  const square = (color) =>
+    svg(`<linearGradient id="a"><stop stop-color="${color}"/></linearGradient>
       <defs><rect id="b" width="10" height="10" fill="url(#a)"/></defs><use xlink:href="#b"/>`);
   const pictures = picturesOf(t, {
     red: square('#f00'),
@@ -83,5 +83,5 @@ test('the six pieces of a puzzle cover it without gaps or overlaps', async (t) =
       if (alphas[Math.floor(x / 300) + 3 * Math.floor(y / 300)] === 0) inKnobs++;
     }
   }
-  assert.ok(inKnobs > 1000, 'the pieces reach into their neighbours');
+  assert.ok(inKnobs > 1000, 'the pieces reach into their neighbors');
 });

@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 import test from 'node:test';
 
 import { readScore } from '../../tools/assets/score.js';
-import { INSTRUMENTS, SAMPLE_RATE, synthesise } from '../../tools/assets/synth.js';
+import { INSTRUMENTS, SAMPLE_RATE, synthesize } from '../../tools/assets/synth.js';
 
 const track = (notes, instrument = 'marimba') => ({ instrument, notes });
 
@@ -34,7 +34,7 @@ test('no instrument clicks, nor does a loop where it joins', () => {
   for (const instrument of Object.keys(INSTRUMENTS)) {
     for (const loop of [false, true]) {
       const score = readScore({ tempo: 240, loop, tracks: [track('A2 D3', instrument)] });
-      const sound = synthesise(score);
+      const sound = synthesize(score);
       if (loop) assert.equal(sound.length, SAMPLE_RATE / 2);
       const heard = loop ? [...sound, sound[0]] : [0, ...sound, 0];
       const jump = heard.findIndex((value, i) => i > 0 && Math.abs(value - heard[i - 1]) > 0.1);

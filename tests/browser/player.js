@@ -80,7 +80,7 @@ class Player {
     });
   }
 
-  /** The things on the screen with their centres in the page, as `{name, x, y}`. */
+  /** The things on the screen with their centers in the page, as `{name, x, y}`. */
   look() {
     return this.page.evaluate(() => {
       const canvas = document.querySelector('canvas');

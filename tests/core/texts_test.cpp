@@ -26,7 +26,7 @@ TEST_F(Texts, ATableIsReplacedWholeOrNotAtAllAndOutlivesScenes) {
   EXPECT_TRUE(Logged("Exception Message SetupErrorMessages : "));
 }
 
-TEST(Colours, AreReadFromThreeOrFourIntegers) {
+TEST(Colors, AreReadFromThreeOrFourIntegers) {
   const std::pair<const char*, Color> cases[] = {{"255,0,51", {1, 0, 0.2f, 1}},
                                                  {" 255 , +0 , 0 ,51", {1, 0, 0, 0.2f}},
                                                  {"0,abc,0", {0, 1, 0, 1}},

@@ -14,7 +14,7 @@ Mark Square(float x) { return {platform::BoxMark{}, {x, 10, 10, 10}, {}, {0, 0, 
 TEST(Damage, CoversWhatCameWentOrChangedPlacesAndNothingElse) {
   const auto covered = [](const std::vector<Mark>& before, const std::vector<Mark>& after) {
     std::vector<float> squares;
-    for (const Rect& rect : DamageBetween(before, after)) squares.push_back(rect.Centre().x - 5);
+    for (const Rect& rect : DamageBetween(before, after)) squares.push_back(rect.Center().x - 5);
     std::sort(squares.begin(), squares.end());
     return squares;
   };

@@ -12,7 +12,7 @@ using testing::ElementsAre;
 using Phase = PointerEvent::Phase;
 using Pointing = SceneTest;
 
-constexpr Vec2 kCentre{640, 360};
+constexpr Vec2 kCenter{640, 360};
 
 Object& AddTarget(Object& parent, const std::string& name, Vec2 at = {}) {
   Object& target = parent.Add(name, at, {300, 300});
@@ -27,8 +27,8 @@ TEST_F(Pointing, OnlyTheTopmostHearsAPressAndLeavingItIsNoClick) {
     AddTarget(scene.Stage(), "later");
   });
   Probe::Take();
-  app->Tap(kCentre);
-  app->Drag(kCentre, {0, 0});
+  app->Tap(kCenter);
+  app->Drag(kCenter, {0, 0});
   EXPECT_THAT(Probe::Take(), ElementsAre("deep.press", "deep.release", "deep.click", "deep.press",
                                          "deep.release"));
 }
@@ -39,12 +39,12 @@ TEST_F(Pointing, ASecondFingerIsOnlyCounted) {
     AddTarget(scene.Stage(), "b", {600, 0});
   });
   Probe::Take();
-  app->platform.Send(PointerEvent{Phase::Down, kCentre, 1, true});
+  app->platform.Send(PointerEvent{Phase::Down, kCenter, 1, true});
   app->platform.Send(PointerEvent{Phase::Down, {1040, 360}, 2, true});
   app->Step();
   EXPECT_EQ(Pointer().touchCount, 2);
   app->platform.Send(PointerEvent{Phase::Up, {1040, 360}, 2, true});
-  app->platform.Send(PointerEvent{Phase::Cancel, kCentre, 1, true});
+  app->platform.Send(PointerEvent{Phase::Cancel, kCenter, 1, true});
   app->Step();
   EXPECT_THAT(Probe::Take(), ElementsAre("a.press", "a.release"));
 }
@@ -60,10 +60,10 @@ TEST_F(Pointing, AScrollViewTakesOverADragButNotAWobblyTapAndComesToRestInside) 
     for (const char* name : {"1", "2", "3", "4", "5"}) AddTarget(*content, name);
   });
   Probe::Take();
-  app->Drag(kCentre, kCentre + Vec2{8, 4});
+  app->Drag(kCenter, kCenter + Vec2{8, 4});
   EXPECT_THAT(Probe::Take(), ElementsAre("2.press", "2.release", "2.click"));
 
-  app->Drag(kCentre, kCentre - Vec2{600, 0});
+  app->Drag(kCenter, kCenter - Vec2{600, 0});
   EXPECT_THAT(Probe::Take(), ElementsAre("2.press", "2.release"));
   app->Wait(2);
   EXPECT_FLOAT_EQ(content->position.x, -450 - 600) << "the last card ends at the view's edge";

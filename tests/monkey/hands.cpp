@@ -81,9 +81,9 @@ std::string Hands::Drag() {
   app_.Point(Phase::Move, Lerp(from.point, to.point, 0.5f));
   app_.Point(Phase::Move, to.point);
   if (dice_.OneIn(4)) app_.Wait(dice_.UpTo(1));
-  const bool cancelled = dice_.OneIn(8);
-  app_.Point(cancelled ? Phase::Cancel : Phase::Up, to.point);
-  return "drag " + from.name + " to " + to.name + (cancelled ? ", cancelled" : "");
+  const bool canceled = dice_.OneIn(8);
+  app_.Point(canceled ? Phase::Cancel : Phase::Up, to.point);
+  return "drag " + from.name + " to " + to.name + (canceled ? ", canceled" : "");
 }
 
 std::string Hands::SecondFinger() {

@@ -29,7 +29,7 @@ class PainterTest : public testing::Test {
   void Paint(const Mark& mark) { painter.Paint({mark}, {kScreen}); }
   std::uint32_t At(int x, int y) { return PixelsOf(painter.Screen())[y * 200 + x] & 0xFFFFFF; }
 
-  /// The rectangle around the pixels of exactly this colour.
+  /// The rectangle around the pixels of exactly this color.
   Rect Extent(std::uint32_t rgb) {
     std::optional<Rect> extent;
     for (int y = 0; y < 100; ++y) {
@@ -56,7 +56,7 @@ TEST_F(PainterTest, ChangesOnlyWhatIsDamagedAndUnclipped) {
   EXPECT_EQ(Extent(0), (Rect{10, 10, 10, 30}));
 }
 
-TEST_F(PainterTest, PicturesAreSnappedMirroredTurnedAndRecoloured) {
+TEST_F(PainterTest, PicturesAreSnappedMirroredTurnedAndRecolored) {
   const Rect box = Rect::Around({}, {0.5f, 0.25f});
   Paint(OnScreen(PictureMark{"flag"}, box, Matrix::Place({100.3f, 49.8f}, {-160, 160})));
   EXPECT_EQ(Extent(kBlue), (Rect{60, 30, 40, 40}));
@@ -65,7 +65,7 @@ TEST_F(PainterTest, PicturesAreSnappedMirroredTurnedAndRecoloured) {
   Paint(OnScreen(PictureMark{"flag"}, box, Matrix::Place({100, 50}, {160, 160}, 90)));
   EXPECT_EQ(At(100, 30), kRed);
 
-  const std::pair<PictureMark, std::uint32_t> looks[] = {{{"flag", kGrey}, 0x7F0000},
+  const std::pair<PictureMark, std::uint32_t> looks[] = {{{"flag", kGray}, 0x7F0000},
                                                          {{"flag", {0, 1, 0}, true}, 0x00FF00},
                                                          {{"flag", kWhite, false, true}, 0x363636}};
   for (const auto& [look, expected] : looks) {
@@ -112,7 +112,7 @@ TEST_F(PainterTest, TextFillsItsAdvanceInAnyUnitsWithItsOutlineAround) {
   Paint(OnScreen(text, {0, -0.7f, 1.5f, 1}, Matrix::Place({20, 80}, {120, 120})));
 
   const Rect letters = Extent(kRed);
-  EXPECT_NEAR(letters.Centre().x, 20 + painter.TextWidth(text.font, text.text) * 30, 2);
+  EXPECT_NEAR(letters.Center().x, 20 + painter.TextWidth(text.font, text.text) * 30, 2);
   EXPECT_NEAR(letters.Max().y, 80, 1);
   EXPECT_NEAR(Extent(kBlue).width, letters.width + 12, 2);
   EXPECT_EQ(painter.TextWidth(Font::Interface, "a\n犬"), painter.TextWidth(Font::Interface, "a ?"));

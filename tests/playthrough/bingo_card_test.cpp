@@ -44,7 +44,7 @@ bool ShowsText(Object& object, const std::string& wanted) {
   return std::any_of(texts.begin(), texts.end(), [&](auto& text) { return text->text == wanted; });
 }
 
-/// Whether a tile shows an answer of the document: as its picture, its colour or one of its parts.
+/// Whether a tile shows an answer of the document: as its picture, its color or one of its parts.
 bool ShowsAnswer(Object& tile, const std::string& answer, const Sprite& picture) {
   const auto parts = Split(Replace(answer, ";", "/"), '/');
   for (const auto& image : tile.GetAll<Image>()) {

@@ -28,7 +28,7 @@ class ExploreTest : public ListingTest {
     app->Step();
   }
 
-  static void ExpectCentred(int areaId) {
+  static void ExpectCentered(int areaId) {
     EXPECT_FLOAT_EQ(Row().position.x, areaId * -900 - 62);
     for (int i = 0; i < kAreaCount; ++i) {
       EXPECT_FLOAT_EQ(Card(i).Child(0).scale.x, i + 1 == areaId ? 1.2f : 1) << "area " << i + 1;
@@ -38,17 +38,17 @@ class ExploreTest : public ListingTest {
 
 TEST_F(ExploreTest, TheCarouselSnapsToTheNearestOfTheEightAreas) {
   Explore();
-  ExpectCentred(1);
+  ExpectCentered(1);
   EXPECT_FALSE(app->CanTap("PreviousButton"));
 
   const struct {
     float way;
-    int centred;
+    int centered;
   } drags[] = {{1600, 1},  {-300, 1},  {-600, 2},  {-1600, 4},
                {-1600, 6}, {-1600, 8}, {-1600, 8}, {700, 7}};
   for (const auto& drag : drags) {
     Slide(drag.way);
-    ExpectCentred(drag.centred);
+    ExpectCentered(drag.centered);
   }
 }
 
@@ -65,7 +65,7 @@ TEST_F(ExploreTest, IslandsGrowAndShrinkUnderTheFingerEvenWhenItInterruptsASnap)
   app->Wait(0.2);
   app->Point(Phase::Up, {700, 300});
   app->Wait(2);
-  ExpectCentred(2);
+  ExpectCentered(2);
 }
 
 TEST_F(ExploreTest, EachPressOnAnArrowMovesOneArea) {
@@ -75,21 +75,21 @@ TEST_F(ExploreTest, EachPressOnAnArrowMovesOneArea) {
     app->Wait(0.25);
   }
   app->Wait(2);
-  ExpectCentred(4);
+  ExpectCentered(4);
 
   for (int presses = 0; presses < 4; ++presses) app->Tap("NextButton");
   app->Wait(2);
-  ExpectCentred(8);
+  ExpectCentered(8);
   EXPECT_FALSE(app->CanTap("NextButton"));
   app->Tap("PreviousButton");
   app->Wait(2);
-  ExpectCentred(7);
+  ExpectCentered(7);
 }
 
 TEST_F(ExploreTest, AnAreaWithoutContentIsClosed) {
   Explore();
   Slide(-1500);
-  ExpectCentred(3);
+  ExpectCentered(3);
   ExpectTidyScreen("areas-closed");
   app->Tap(Driver::ScreenPointOf(Card(2)));
   app->Wait(2);
@@ -115,7 +115,7 @@ TEST_F(ExploreTest, TheFirstOfTwoTapsDecidesAndIsRemembered) {
 
   app->Tap("BackButton");
   app->Until("AreaSelection");
-  ExpectCentred(2);
+  ExpectCentered(2);
   OpenList(2);
   EXPECT_FLOAT_EQ(Row().position.x, 0);
 }

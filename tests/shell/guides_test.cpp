@@ -64,7 +64,7 @@ TEST_F(GuidesTest, EachKindListsItsOwnGuidesAndOpensItsOwnGrid) {
   }
 }
 
-TEST_F(GuidesTest, ColoursAndIconsFollowFromTheGuideAndDoNotRepeat) {
+TEST_F(GuidesTest, ColorsAndIconsFollowFromTheGuideAndDoNotRepeat) {
   Begin();
   std::vector guides{Guide(7, "Açaí  e mel", "nnn")};
   for (const int id : {2147483647, -5, 0, 1999999999, 3, 3, 3, 3}) {

@@ -56,7 +56,7 @@ TEST_F(Bingo, APressDuringAPressOrADrawIsIgnored) {
   }
 }
 
-TEST_F(Bingo, MagentaIsAColourLikeAnyOther) {
+TEST_F(Bingo, MagentaIsAColorLikeAnyOther) {
   Open(kFlowers, MissionOf("1", {"255,0,255/MAGENTA"}));
   Press("CallButton");
   EXPECT_EQ(FindFirst<IColor>()->GetColor(), kMagenta);

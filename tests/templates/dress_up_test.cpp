@@ -47,7 +47,7 @@ TEST_F(DressUp, AnItemReplacesThoseOfEveryCategoryThatItsNameHolds) {
   EXPECT_THAT(Worn(), UnorderedElementsAre("hair over one eye")) << "a second press takes it off";
 }
 
-TEST_F(DressUp, OnlyClearingAndSkinColoursWorkInThePauseAfterAnItem) {
+TEST_F(DressUp, OnlyClearingAndSkinColorsWorkInThePauseAfterAnItem) {
   app->Tap("short hair");
   app->Tap("green eyes");
   EXPECT_THAT(Worn(), UnorderedElementsAre("short hair"));

@@ -86,7 +86,7 @@ TEST_F(Hopscotch, NumbersSwapBetweenPebblesAndSquaresOnly) {
   Tap(Pebble(0));
   Tap(Pebble(1));
   EXPECT_EQ(Pebble(0).color, kWhite);
-  EXPECT_EQ(Pebble(1).color, kGrey);
+  EXPECT_EQ(Pebble(1).color, kGray);
   EXPECT_EQ(app->platform.spoken.back().text, second);
   Tap(Square(0));
   EXPECT_EQ(Square(0).text, second);

@@ -70,7 +70,7 @@ TEST_F(TrayBoards, ContentThatWouldLeaveADeadBoardIsReported) {
       {"logic/lines", "3,7", {"cat", "cow", "dog"}, "\"ConjuntoAnswer\" has no layout"},
       {"logic/lines", "3,3", {"cat", "cow", "dog", "fox"}, "4 items do not fit 3 slots"},
       {"logic/lines", "3,4", {"cat", "cow", "dog"}, "cannot be solved"},
-      {"logic/neighbours", "4,3", {"cat", "cow", "dog"}, "cannot be solved"},
+      {"logic/neighbors", "4,3", {"cat", "cow", "dog"}, "cannot be solved"},
       {"food-chain/levels", "3,4", {"cat/1-a", "cow/2-a", "dog/3-a"}, "cannot be solved"},
       {"food-chain/levels", "3,3", {"cat/1-chain", "cow/1-chain", "dog/3-chain"}, "be solved"},
       {"food-chain/levels", "3,3", {"cat/1-chain", "cow/2-chain", "dog/3"}, "\"dog/3\" should"},
@@ -102,7 +102,7 @@ TEST_F(LogicGrid, EveryDealHasAGivenInEachBandAndCanBeSolved) {
   EXPECT_EQ(Count(seen), 15);
 }
 
-TEST_F(LogicGrid, EachVariantHasTheNeighboursThatItsExamplesShow) {
+TEST_F(LogicGrid, EachVariantHasTheNeighborsThatItsExamplesShow) {
   const auto groupOfCorner = [&](const std::string& variant) {
     Open(variant, "3,3", {"cat", "cow", "dog"});
     std::vector<int> group;
@@ -111,12 +111,12 @@ TEST_F(LogicGrid, EachVariantHasTheNeighboursThatItsExamplesShow) {
     }
     return group;
   };
-  EXPECT_THAT(groupOfCorner("logic/neighbours"), ElementsAre(2, 1, 5));
+  EXPECT_THAT(groupOfCorner("logic/neighbors"), ElementsAre(2, 1, 5));
   EXPECT_THAT(groupOfCorner("logic/lines"), ElementsAre(2, 0, 1, 5, 8));
 }
 
 TEST_F(LogicGrid, ACellTakesThePickedPictureOrGivesItUpAndAGivenStays) {
-  Open("logic/neighbours", "3,3", {"cat", "cow", "dog"});
+  Open("logic/neighbors", "3,3", {"cat", "cow", "dog"});
   const auto givens = FilledCells();
   const int free = FreeCell();
   Place("cat", free);
@@ -130,7 +130,7 @@ TEST_F(LogicGrid, ACellTakesThePickedPictureOrGivesItUpAndAGivenStays) {
 }
 
 TEST_F(LogicGrid, AMissShakesWhatIsAtFaultAndKeepsTheGivensAndThePick) {
-  Open("logic/neighbours", "3,3", {"cat", "cow", "dog"});
+  Open("logic/neighbors", "3,3", {"cat", "cow", "dog"});
   const auto givens = FilledCells();
   app->Tap("ConfirmButton");
   EXPECT_TRUE(Shakes(Slot("cat")) && !Shakes(Cell(0))) << "a picture of the tray is not used";

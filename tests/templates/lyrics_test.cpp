@@ -47,7 +47,7 @@ class Lyrics : public BoardTest {
 };
 
 TEST_F(Lyrics, AWordIsInOnePlaceAtATimeWithEitherKindOfCard) {
-  for (const std::string variant : {"highlight", "colour"}) {
+  for (const std::string variant : {"highlight", "color"}) {
     SCOPED_TRACE(variant);
     DealSong(variant);
     app->Tap(Card("do"));
@@ -58,7 +58,7 @@ TEST_F(Lyrics, AWordIsInOnePlaceAtATimeWithEitherKindOfCard) {
     const auto said = app->platform.spoken.size();
     Put("re", 1);
     EXPECT_EQ(Blank(1).GetString(), "");
-    EXPECT_EQ(app->platform.spoken.size() > said, variant == "colour") << "from under its cover";
+    EXPECT_EQ(app->platform.spoken.size() > said, variant == "color") << "from under its cover";
 
     Put("mi", 0);
     EXPECT_EQ(Blank(0).GetString(), "mi");
@@ -91,7 +91,7 @@ TEST_F(Lyrics, AWrongTryCountsNoMissAndThenFreesEveryCard) {
 TEST_F(Lyrics, TheHitWaitsForTheSongOnlyWhenItIsRecited) {
   for (const int voice : {0, 1}) {
     Settings().SetInt("Voice", voice);
-    DealSong("colour");
+    DealSong("color");
     Find<ManagerFinalization>("NextMission")->Destroy();
     const Ending& ending = Find("NextMission")->Add<Ending>();
     int blank = 0;

@@ -36,7 +36,7 @@ void AddPracticeRules(SceneBuilder& scene) {
   scene.Add("CheckContent").Add<Checker>();
 }
 
-/// Silent colour tiles and a confirm button.
+/// Silent color tiles and a confirm button.
 void BuildColorPractice(SceneBuilder& scene, const ActivityEntry& activity) {
   const OptionLayout layout(scene, activity);
   layout.question.Add<BoardColorRender>().m_render = Splash(layout.Stand("easel"));
@@ -98,7 +98,7 @@ class OptionPractice : public BoardTest {
   }
 };
 
-TEST_F(OptionPractice, AColourIsJudgedOnlyWhenItIsConfirmed) {
+TEST_F(OptionPractice, AColorIsJudgedOnlyWhenItIsConfirmed) {
   Deal({kColors}, BuildColorPractice);
   const auto table = Require<IColorList>("Answers");
   const auto question = Require<IColor>("Question");
@@ -132,7 +132,7 @@ TEST_F(OptionPractice, ARightTextDealsAgainAtOnceAndForEver) {
   EXPECT_GT(asked.size(), 2u);
 }
 
-TEST_F(OptionPractice, AColourTileSaysItsNameAndIsJudgedAtOnce) {
+TEST_F(OptionPractice, AColorTileSaysItsNameAndIsJudgedAtOnce) {
   Deal({kColors}, BuildSpeakingColors);
   app->Tap(*Find("Blue"));
   EXPECT_EQ(app->platform.spoken.back().text, "blue");

@@ -111,7 +111,7 @@ TEST_F(Option, ContentThatWouldLeaveADeadBoardIsReported) {
 
 TEST_F(Option, ShowingEveryAnswerNeedsAFullTableWithTheRightOneOnIt) {
   const std::vector<std::string> four(kAnimals.begin(), kAnimals.begin() + 4);
-  const std::vector<std::string> colours{"1,0,0/a", "2,0,0/b", "3,0,0/c", "4,0,0/d"};
+  const std::vector<std::string> colors{"1,0,0/a", "2,0,0/b", "3,0,0/c", "4,0,0/d"};
   const char* missing = "\"bear\" is not among the answers";
   const struct {
     const char* variant;
@@ -122,8 +122,8 @@ TEST_F(Option, ShowingEveryAnswerNeedsAFullTableWithTheRightOneOnIt) {
       {"delivery", Mission("bear", "fish", four), missing},
       {"picture-to-text", Mission("bear", "bear", four), missing},
       {"color-to-picture", Mission("bear/1,2,3", "", four), missing},
-      {"color-to-name", Mission("5,0,0/bear", "", colours), missing},
-      {"name-to-color", Mission("1,0,0/a", "", colours), "4 answers do not fit a table of 5"},
+      {"color-to-name", Mission("5,0,0/bear", "", colors), missing},
+      {"name-to-color", Mission("1,0,0/a", "", colors), "4 answers do not fit a table of 5"},
       {"word-to-picture", Mission("cat", "", {"cat=cat"}), "1 answers do not fit a table of 4"},
       {"picture-or-none", Mission("a", "sun", {"a", "b=cat"}), "2 answers do not fit a table of 4"},
   };
@@ -146,12 +146,12 @@ TEST_F(Option, AnAnswerIsJudgedByItsNameAndSpokenAsItsWords) {
   EXPECT_EQ(Play::Hits(), 1);
 }
 
-TEST_F(Option, AChosenInsectIsGreyUntilItsFeedbackEnds) {
+TEST_F(Option, AChosenInsectIsGrayUntilItsFeedbackEnds) {
   Open("outline", {Mission("", "cat=cat", {"cat=cat", "cow=cow", "dog=dog", "frog=frog"})});
   EXPECT_EQ(Find<Image>("Window")->flatColor, kWhite);
 
   Choose("cow");
-  EXPECT_EQ(Find<Image>("cow")->color, kGrey);
+  EXPECT_EQ(Find<Image>("cow")->color, kGray);
   app->UntilPlaying();
   EXPECT_EQ(Find<Image>("cow")->color, kWhite);
   EXPECT_FALSE(Find("Marker"));

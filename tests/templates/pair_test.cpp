@@ -85,8 +85,8 @@ TEST_F(PairBoards, AnUnfinishedBoardIsAMissAndIsFreeAgainWhenPlayStarts) {
   }
 }
 
-TEST_F(PairBoards, ColoursWhoseChannelsReadAlikeInARowAreNoPair) {
-  DealPairs("colour", {"0,0,0", "255,255,255"});
+TEST_F(PairBoards, ColorsWhoseChannelsReadAlikeInARowAreNoPair) {
+  DealPairs("color", {"0,0,0", "255,255,255"});
   // Both are "0.110.21" when their channels are written without a separator.
   for (int i = 0; i < 4; ++i)
     Picture(i).color = i % 2 ? Color{0.11f, 0.2f, 1} : Color{0.1f, 1, 0.21f};
@@ -95,8 +95,8 @@ TEST_F(PairBoards, ColoursWhoseChannelsReadAlikeInARowAreNoPair) {
   EXPECT_EQ(Play::Misses(), 1);
 }
 
-TEST_F(PairBoards, AColourTileSaysItsOwnName) {
-  DealPairs("colour-with-name", {"255,0,0/RED", "0,0,255/BLUE"});
+TEST_F(PairBoards, AColorTileSaysItsOwnName) {
+  DealPairs("color-with-name", {"255,0,0/RED", "0,0,255/BLUE"});
   app->platform.spoken.clear();
   for (int i = 0; i < 4; ++i) {
     app->Tap(Tile(i));

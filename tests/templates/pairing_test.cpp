@@ -81,7 +81,7 @@ TEST_F(PairingTexts, APickDoesNotOutliveItsMission) {
   Move(Card("cat"), Label("cat"));
   Text& picked = Card("pig");
   app->Tap(picked.Owner());
-  EXPECT_EQ(picked.color, kGrey);
+  EXPECT_EQ(picked.color, kGray);
   Confirm();
   ASSERT_EQ(Play::Hits(), 1) << "an empty part expects an empty label";
 

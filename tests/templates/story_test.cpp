@@ -70,7 +70,7 @@ TEST_F(Story, APictureGoesIntoAnEmptySlotAndBackToItsOwnCardOnly) {
 
   Tap(Card(2), Slot(0));
   EXPECT_EQ(Card(2).color, kWhite);
-  EXPECT_EQ(Slot(0).color, kGrey) << "a filled slot becomes the pick";
+  EXPECT_EQ(Slot(0).color, kGray) << "a filled slot becomes the pick";
   app->Tap(Card(1).Owner());
   EXPECT_EQ(Card(1).color, kBlack);
   EXPECT_EQ(Slot(0).color, kWhite);

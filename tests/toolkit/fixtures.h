@@ -40,7 +40,7 @@ inline Object& AddGlyphLibrary(SceneBuilder& scene) {
   return library;
 }
 
-/// An icon that changes from the `first` colour to the `changed` one. The two pictures are called
+/// An icon that changes from the `first` color to the `changed` one. The two pictures are called
 /// "1" and "0".
 inline Prefab IconTemplate(const std::string& picture, Color first, Color changed) {
   return {picture, [=](Object& icon) {
@@ -66,9 +66,9 @@ inline Velko_MissionBuilders& AddActivity(SceneBuilder& scene, int count) {
   Object& root = scene.AddToWorld("PaiControleAtividade");
   auto& levels = root.Add<Velko_EstruturaNiveis>();
   levels.niveis = {round};
-  levels.icone.iconeVida = IconTemplate("Icons/heart", theme::kStop.main, kGrey);
+  levels.icone.iconeVida = IconTemplate("Icons/heart", theme::kStop.main, kGray);
   levels.icone.vidaDireita = true;
-  levels.icone.iconeMissao = IconTemplate("Icons/star", kGrey, theme::kAccent);
+  levels.icone.iconeMissao = IconTemplate("Icons/star", kGray, theme::kAccent);
   auto& flow = root.Add<Velko_MissionBuilders>();
   flow.round = round;
   flow.missions = round->missoes;

@@ -50,7 +50,7 @@ TEST_F(Glyphs, WhatIsWritten) {
   EXPECT_EQ(pooled->getSprite("B").name, "b");
 }
 
-TEST_F(Glyphs, WordsAreCentredAndLinesStartAtTheOrigin) {
+TEST_F(Glyphs, WordsAreCenteredAndLinesStartAtTheOrigin) {
   const Object& sentence = *writer->setFrase("Bola  me{br}o");
   const Object& line = sentence.Child(0);
   const std::pair<float, float> cases[] = {

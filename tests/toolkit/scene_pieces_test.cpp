@@ -100,7 +100,7 @@ TEST_F(ScenePieces, Showcase) {
   ExpectTidyScreen("toolkit");
 
   const Rect view = inset.camDes->ScreenRect();
-  EXPECT_LT((view.Centre() - Driver::ScreenPointOf(*Find("Window"))).Length(), 2);
+  EXPECT_LT((view.Center() - Driver::ScreenPointOf(*Find("Window"))).Length(), 2);
   EXPECT_EQ(Find<Box>("Sky")->fill, theme::AreaPalette(8).soft);
   EXPECT_EQ(Find<Box>("Sky")->fillBottom, theme::AreaPalette(3).soft);
   EXPECT_EQ(Find<Text>("Wrapped")->text, "as linhas vêm\napenas da largura");

@@ -12,7 +12,7 @@ TEST_F(ScrollPiecesTest, TheSnapperOpensOnTheStoredAreaAndSlidesOnlyWhenLetGo) {
   Ref<ScrollRectSnap> snap;
   Show([&](SceneBuilder& scene) {
     snap = scene.Add("Snap").Add<ScrollRectSnap>();
-    snap->center = scene.Add("Centre");
+    snap->center = scene.Add("Center");
     snap->panel = scene.Add("Panel");
     for (const float x : {0, 900, 1800})
       snap->bttn.emplace_back(snap->panel->Add("Button", {x, 0}));

@@ -98,13 +98,13 @@ TEST_F(SmallPieces, ATextHasOneShadowThatIsKeptUpToDate) {
   Text& label = *_instantiateWithComponent<Text>("Text", button).Get<Text>();
   button.Add("Image");
   EXPECT_TRUE(_myChildHasText(button) && !_myChildHasImage(button));
-  EXPECT_FALSE(_shadowText(_addComponent<Text>(NewObject("No rectangle")), kGrey));
+  EXPECT_FALSE(_shadowText(_addComponent<Text>(NewObject("No rectangle")), kGray));
 
-  const Ref<Object> shadow = _shadowText(_setText(label, "sol", {.fontSize = 64}), kGrey);
+  const Ref<Object> shadow = _shadowText(_setText(label, "sol", {.fontSize = 64}), kGray);
   label.text = "lua";
   EXPECT_EQ(_shadowText(label, kWhite), shadow);
   const Text& copy = *shadow->Get<Text>();
-  EXPECT_EQ(std::tuple(copy.text, copy.fontSize, copy.color), std::tuple("lua", 64, kGrey));
+  EXPECT_EQ(std::tuple(copy.text, copy.fontSize, copy.color), std::tuple("lua", 64, kGray));
   EXPECT_EQ(shadow->position, (Vec2{-1.5f, -1.5f}));
 
   TextDefault(label);
@@ -113,8 +113,8 @@ TEST_F(SmallPieces, ATextHasOneShadowThatIsKeptUpToDate) {
   ColorWithText cell;
   cell.m_text = label;
   cell.SetString("céu");
-  cell.SetColor(kGrey);
-  EXPECT_TRUE(label.text == "céu" && label.color == kBlack) << "a cell only stores its colour";
+  cell.SetColor(kGray);
+  EXPECT_TRUE(label.text == "céu" && label.color == kBlack) << "a cell only stores its color";
 }
 
 TEST_F(SmallPieces, PicturesKeepTheirProportionsOnTheWayToACanvas) {
@@ -142,7 +142,7 @@ TEST_F(SmallPieces, PicturesKeepTheirProportionsOnTheWayToACanvas) {
 
 TEST_F(SmallPieces, ClonesTakeWhatTheyAreNotGivenFromTheirSource) {
   using Factory = APIViewportRect;
-  Object& source = Factory::setGameObj_New("Sun", "Sky", "", kWide, kGrey, 4);
+  Object& source = Factory::setGameObj_New("Sun", "Sky", "", kWide, kGray, 4);
   source.position = {1, 2};
   source.scale = {3, 3};
   source.rotation = 30;
@@ -191,7 +191,7 @@ TEST_F(SmallPieces, MeasuresComeFromTheScreenAndTheText) {
 
   Text& text = *Find<Text>("Line");
   EXPECT_EQ(text.text, "uma linha comprida") << "it wraps only when it is told to";
-  for (const Align align : {Align::Left, Align::Centre, Align::Right}) {
+  for (const Align align : {Align::Left, Align::Center, Align::Right}) {
     text.align = align;
     const Vec2 corner{text.WorldBounds().x, text.WorldBounds().Max().y};
     EXPECT_NEAR((Find<TextMeshController>("Line")->GetInitPosition() - corner).Length(), 0, 1e-3);

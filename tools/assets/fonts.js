@@ -16,7 +16,7 @@ const SUBSET_OPTIONS = [
   '--unicodes=20-7E,A0-FF,2010-2014,2018-201E,2022,2026,2190-2193,2212',
   // No ligatures: a child learning to read must see "fi" as two letters.
   '--layout-features=kern',
-  // The names include the fonts' copyright and licence.
+  // The names include the fonts' copyright and license.
   '--name-IDs=*',
   '--no-hinting',
 ];

@@ -13,7 +13,7 @@ const MOTION_SECONDS = 1.75;
 const MASCOTS = ['Dorina', 'Tubiz', 'Oradio', 'Pimpo', 'Solfe', 'Ivra', 'Jussa', 'Bamfo'];
 const MASCOT_SIZE = 176;
 const MASCOT_SPACING = 154;
-const LOGO_CENTRE = [WIDTH / 2, 250];
+const LOGO_CENTER = [WIDTH / 2, 250];
 
 /** Each [x, y, size]. */
 const CLOUDS = [[50, 30, 190], [1060, 290, 170], [1010, 10, 120], [70, 330, 110]];
@@ -63,13 +63,13 @@ function frame(pictures, time) {
     place('Ui/star', [x, y], size * overshoot(progress(time, 0.25 + 0.1 * index, 0.4))),
   );
   // The wordmark is legible from the first frame, which players show while the video loads.
-  const logo = place('Brand/logo', LOGO_CENTRE, 560 + 320 * overshoot(progress(time, 0, 0.6)));
+  const logo = place('Brand/logo', LOGO_CENTER, 560 + 320 * overshoot(progress(time, 0, 0.6)));
   const mascots = MASCOTS.flatMap((name, index) => {
     const across = index - (MASCOTS.length - 1) / 2;
     const y = 572 + 2 * across ** 2 - leap(progress(time, 0.2 + 0.1 * index, 0.8));
     return place(`Mascots/${name}/happy`, [WIDTH / 2 + across * MASCOT_SPACING, y], MASCOT_SIZE);
   });
-  const rays = place('Ui/rays', LOGO_CENTRE, 1100);
+  const rays = place('Ui/rays', LOGO_CENTER, 1100);
   return serialize(canvas(WIDTH, HEIGHT, [SKY, rays, clouds, HILLS, stars, logo, mascots].flat()));
 }
 

@@ -114,7 +114,7 @@ export class Pictures {
   }
 }
 
-/** Copies of `item` in centred rows, clear of each other so that they are easy to count. */
+/** Copies of `item` in centered rows, clear of each other so that they are easy to count. */
 function group(item, rows) {
   const cell = Math.floor(GROUP_SIZE / Math.max(1.5, rows.length, ...rows));
   const gap = Math.round(cell * 0.03);

@@ -3,7 +3,7 @@
 import { ffmpeg, run } from './run.js';
 import { readScore } from './score.js';
 import { check, isObject, isText, within } from './sources.js';
-import { SAMPLE_RATE, ease, synthesise } from './synth.js';
+import { SAMPLE_RATE, ease, synthesize } from './synth.js';
 
 /** In dB below full scale, of a sound's loudest fifth of a second. A recipe may ask for less. */
 const LOUDNESS = -16;
@@ -45,7 +45,7 @@ function readSounds(sources, file, read) {
 
 function readRecipe(recipe) {
   const score = readScore(recipe);
-  return () => ({ samples: synthesise(score), rate: SAMPLE_RATE, kilobits: 48 });
+  return () => ({ samples: synthesize(score), rate: SAMPLE_RATE, kilobits: 48 });
 }
 
 function readNarration({ language, text }) {

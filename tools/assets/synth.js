@@ -1,4 +1,4 @@
-// A small additive synthesiser of soft, toy-like instruments.
+// A small additive synthesizer of soft, toy-like instruments.
 
 export const SAMPLE_RATE = 32000;
 
@@ -56,7 +56,7 @@ function addTo(mix, samples, offset, gain) {
 }
 
 /** Plays a score of score.js into mono samples. A loop's last notes ring on into its start. */
-export function synthesise({ notes, seconds, loop }) {
+export function synthesize({ notes, seconds, loop }) {
   const endOf = (note) => note.start + note.seconds + INSTRUMENTS[note.instrument].release;
   const length = loop ? seconds : Math.max(seconds, ...notes.map(endOf)) + ECHOES.at(-1)[0];
   const dry = new Float32Array(toSamples(length));

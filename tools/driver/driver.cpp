@@ -154,7 +154,7 @@ bool Driver::CanTap(const std::string& control) const {
 }
 
 Vec2 Driver::ScreenPointOf(const Object& object) {
-  return Camera::Main()->WorldToScreen() * (object.ToWorld() * object.LocalRect().Centre());
+  return Camera::Main()->WorldToScreen() * (object.ToWorld() * object.LocalRect().Center());
 }
 
 void Driver::Shot(const std::string& file) {

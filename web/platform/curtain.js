@@ -15,7 +15,7 @@ const TEXTS = {
   },
 };
 
-const AREA_COLOURS = 'F2694B 2FA4E7 5DBB4F F062A6 FFB627 22B8B0 E58B45 8B6BE8'.split(' ');
+const AREA_COLORS = 'F2694B 2FA4E7 5DBB4F F062A6 FFB627 22B8B0 E58B45 8B6BE8'.split(' ');
 
 /** What covers the player while the app is not running: the loading indicator or a last word. */
 export class Curtain {
@@ -31,8 +31,8 @@ export class Curtain {
   showLoading() {
     const beads = create('div', { className: 'tarovin-beads' });
     beads.setAttribute('aria-label', this.#texts.loading);
-    AREA_COLOURS.forEach((colour, index) => {
-      beads.append(create('i', { style: `background: #${colour}; --order: ${index}` }));
+    AREA_COLORS.forEach((color, index) => {
+      beads.append(create('i', { style: `background: #${color}; --order: ${index}` }));
     });
     this.#show(beads);
   }

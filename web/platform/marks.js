@@ -1,4 +1,4 @@
-/** Unpacks a painting job that src/platform/web/web_painter.cpp packed. Colours are 0 to 255. */
+/** Unpacks a painting job that src/platform/web/web_painter.cpp packed. Colors are 0 to 255. */
 export function unpackJob(numbers, joinedTexts) {
   const texts = joinedTexts.split('\0');
   let nextNumber = 0;
@@ -14,7 +14,7 @@ export function unpackJob(numbers, joinedTexts) {
   const color = () => ({ r: channel(), g: channel(), b: channel(), alpha: number() });
 
   const shapes = [
-    () => ({ kind: 'picture', path: text(), tint: color(), flat: number(), grey: number() }),
+    () => ({ kind: 'picture', path: text(), tint: color(), flat: number(), gray: number() }),
     () => ({
       kind: 'box',
       radius: number(),

@@ -4,17 +4,17 @@ import { createSurface, cssColor } from './canvas.js';
 const BUDGET_PIXELS = 24e6;
 const LONGEST_SIDE = 4096;
 
-// A zooming picture is rasterised with room to grow, and a raster serves it between these scales.
+// A zooming picture is rasterized with room to grow, and a raster serves it between these scales.
 const ZOOM_HEADROOM = 1.25;
 const ZOOM_SCALES = { least: 0.5, most: 1.2 };
 
-/** Pictures as pixels, each made once for the size and the colours in which it is shown. */
+/** Pictures as pixels, each made once for the size and the colors in which it is shown. */
 export class Rasters {
   #cache = new Cache(BUDGET_PIXELS);
   #records = new WeakMap(); // For each image, a number for its keys and its last sizes.
   #nextId = 0;
 
-  /** A canvas with `image` as `shape` colours it, of this size or, if `zooming`, a nearby one. */
+  /** A canvas with `image` as `shape` colors it, of this size or, if `zooming`, a nearby one. */
   get(image, shape, width, height, zooming) {
     if (!this.#records.has(image)) this.#records.set(image, { id: this.#nextId++, sizes: [] });
     const record = this.#records.get(image);
@@ -22,11 +22,11 @@ export class Rasters {
     remember(record.sizes, size);
 
     const key = `${record.id} ${size.width}x${size.height}`;
-    const plain = () => this.#cached(key, () => rasterise(image, size));
-    const { tint, flat, grey } = shape;
-    if (!flat && !grey && Math.min(tint.r, tint.g, tint.b) === 255) return plain();
-    const colouredKey = `${key} ${tint.r},${tint.g},${tint.b} ${flat} ${grey}`;
-    return this.#cached(colouredKey, () => recolour(plain(), shape));
+    const plain = () => this.#cached(key, () => rasterize(image, size));
+    const { tint, flat, gray } = shape;
+    if (!flat && !gray && Math.min(tint.r, tint.g, tint.b) === 255) return plain();
+    const coloredKey = `${key} ${tint.r},${tint.g},${tint.b} ${flat} ${gray}`;
+    return this.#cached(coloredKey, () => recolor(plain(), shape));
   }
 
   #cached(key, make) {
@@ -58,7 +58,7 @@ function remember(sizes, size) {
   sizes.splice(8);
 }
 
-function rasterise(image, { width, height }) {
+function rasterize(image, { width, height }) {
   const context = createSurface(width, height);
   context.imageSmoothingQuality = 'high';
   // Given another shape to fill, some browsers would letterbox an SVG picture.
@@ -67,9 +67,9 @@ function rasterise(image, { width, height }) {
   return context.canvas;
 }
 
-function recolour(plain, { tint, flat, grey }) {
+function recolor(plain, { tint, flat, gray }) {
   const { width, height } = plain;
-  const onlyDarker = !grey && tint.r === tint.g && tint.g === tint.b;
+  const onlyDarker = !gray && tint.r === tint.g && tint.g === tint.b;
   const byPixel = !flat && !onlyDarker;
   const context = createSurface(width, height, { willReadFrequently: byPixel });
   context.drawImage(plain, 0, 0);
@@ -77,7 +77,7 @@ function recolour(plain, { tint, flat, grey }) {
   if (byPixel) {
     // The canvas's own "multiply" mode would lighten edges and shadows.
     const pixels = context.getImageData(0, 0, width, height);
-    multiply(pixels.data, tint, grey);
+    multiply(pixels.data, tint, gray);
     context.putImageData(pixels, 0, 0);
   } else {
     const veil = flat ? { ...tint, alpha: 1 } : { r: 0, g: 0, b: 0, alpha: 1 - tint.r / 255 };
@@ -88,10 +88,10 @@ function recolour(plain, { tint, flat, grey }) {
   return context.canvas;
 }
 
-function multiply(rgba, tint, grey) {
+function multiply(rgba, tint, gray) {
   const [red, green, blue] = [tint.r / 255, tint.g / 255, tint.b / 255];
   for (let at = 0; at < rgba.length; at += 4) {
-    if (grey) {
+    if (gray) {
       const luminance = 0.2126 * rgba[at] + 0.7152 * rgba[at + 1] + 0.0722 * rgba[at + 2];
       rgba[at] = rgba[at + 1] = rgba[at + 2] = luminance;
     }

@@ -44,7 +44,7 @@ int Collect(short* samples, int count, espeak_EVENT* events) {
   return collected > kLongestSeconds * MixerAudio::kSampleRate;
 }
 
-std::optional<Samples> Synthesise(Utterance utterance) {
+std::optional<Samples> Synthesize(Utterance utterance) {
   if (espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK ||
       !SelectVoice(utterance.culture)) {
     return std::nullopt;
@@ -91,7 +91,7 @@ void EspeakSpeech::Update() {
   }
   if (auto utterance = std::exchange(waiting_, std::nullopt)) {
     if (!StartLibrary()) return ReportNoVoice();
-    synthesis_ = std::async(std::launch::async, Synthesise, std::move(*utterance));
+    synthesis_ = std::async(std::launch::async, Synthesize, std::move(*utterance));
     wanted_ = true;
   }
 }

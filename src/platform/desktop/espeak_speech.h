@@ -7,7 +7,7 @@
 
 namespace tarovin::platform {
 
-/// Speech by eSpeak NG. An utterance is synthesised whole on another thread, one at a time, and
+/// Speech by eSpeak NG. An utterance is synthesized whole on another thread, one at a time, and
 /// then played like any other sound. The library is set up for the first one.
 class EspeakSpeech : public Speech {
  public:
@@ -17,7 +17,7 @@ class EspeakSpeech : public Speech {
   void Stop() override;
   bool IsBusy() const override { return IsSynthesising() || audio_.IsPlaying(playback_); }
 
-  /// Plays what has been synthesised, and starts on the utterance that waits.
+  /// Plays what has been synthesized, and starts on the utterance that waits.
   void Update();
   bool IsSynthesising() const { return waiting_ || wanted_; }
 

@@ -11,7 +11,7 @@ namespace {
 constexpr float kCachedScreens = 3.5f;
 constexpr float kLeastCacheBytes = 8 << 20;
 
-/// The sizes in pixels that one kind of mark is rasterised at.
+/// The sizes in pixels that one kind of mark is rasterized at.
 struct Sizing {
   float grain;
   float firstZoomStep;
@@ -41,12 +41,12 @@ std::string KeyOf(Color c) {
 }
 
 bool IsPlain(const PictureMark& picture) {
-  return !picture.flat && !picture.grey && picture.tint.WithAlpha(1) == kWhite;
+  return !picture.flat && !picture.gray && picture.tint.WithAlpha(1) == kWhite;
 }
 
 std::string KeyOf(const PictureMark& picture) {
   if (IsPlain(picture)) return "picture " + picture.path;
-  return fmt::format("tinted {} {} {} {}", picture.flat, picture.grey,
+  return fmt::format("tinted {} {} {} {}", picture.flat, picture.gray,
                      KeyOf(picture.tint.WithAlpha(1)), picture.path);
 }
 
@@ -167,7 +167,7 @@ void CairoPainter::DrawPicture(cairo_t* canvas, const Mark& mark, const PictureM
 
   const Raster* raster = mark.zooming ? cache_.FindNear(KeyOf(picture), wanted) : nullptr;
   if (!raster) raster = &RasterOf(picture, kPictureSizing.For(wanted, mark.zooming));
-  Stamp(canvas, mark, *raster, mark.box.Centre(), mark.box.Size(), mark.opacity);
+  Stamp(canvas, mark, *raster, mark.box.Center(), mark.box.Size(), mark.opacity);
 }
 
 // A tint is applied to the cached plain picture, so that a changing one renders no SVG.
@@ -179,7 +179,7 @@ const Raster& CairoPainter::RasterOf(const PictureMark& picture, Vec2 size) {
   if (IsPlain(picture)) {
     image = pictures_.Render(picture.path, size);
   } else if (const Raster& plain = RasterOf({.path = picture.path}, size); plain.image) {
-    image = Recoloured(plain.image.get(), picture);
+    image = Recolored(plain.image.get(), picture);
   }
   return cache_.Add(key, {std::move(image), size, size / 2});
 }
@@ -190,7 +190,7 @@ void CairoPainter::DrawText(cairo_t* canvas, const Mark& mark, TextMark text) {
   const float alpha = std::max(text.color.a, text.outline.a);
   if (IsTooSmallToSee(wanted) || alpha <= 0) return;
 
-  // Text that fades through its colours keeps one raster.
+  // Text that fades through its colors keeps one raster.
   text.color.a /= alpha;
   text.outline.a /= alpha;
   const std::string key = KeyOf(text);

@@ -8,7 +8,7 @@
 
 namespace tarovin::platform {
 
-/// Paints with cairo on an image in memory. Pictures and texts are rasterised once at the size
+/// Paints with cairo on an image in memory. Pictures and texts are rasterized once at the size
 /// shown and from then on copied, from a cache that holds a few screenfuls.
 class CairoPainter : public Painter {
  public:

@@ -61,7 +61,7 @@ Surface PictureLibrary::Render(const std::string& path, Vec2 size) {
   return WithoutNeedlessAlpha(std::move(image));
 }
 
-Surface Recoloured(cairo_surface_t* image, const PictureMark& look) {
+Surface Recolored(cairo_surface_t* image, const PictureMark& look) {
   const auto channel = [](float value, float tint) {
     return static_cast<std::uint32_t>(value * std::clamp(tint, 0.0f, 1.0f));
   };
@@ -71,7 +71,7 @@ Surface Recoloured(cairo_surface_t* image, const PictureMark& look) {
     float red = pixel >> 16 & 255;
     float green = pixel >> 8 & 255;
     float blue = pixel & 255;
-    if (look.grey) red = green = blue = 0.2126f * red + 0.7152f * green + 0.0722f * blue;
+    if (look.gray) red = green = blue = 0.2126f * red + 0.7152f * green + 0.0722f * blue;
     if (look.flat) red = green = blue = alpha;
     pixel = alpha << 24 | channel(red, look.tint.r) << 16 | channel(green, look.tint.g) << 8 |
             channel(blue, look.tint.b);

@@ -29,7 +29,7 @@ class PictureLibrary {
   std::set<std::string> missing_;
 };
 
-/// A copy of `image` with the tint, flatness and greyness of `look`.
-Surface Recoloured(cairo_surface_t* image, const PictureMark& look);
+/// A copy of `image` with the tint, flatness and grayness of `look`.
+Surface Recolored(cairo_surface_t* image, const PictureMark& look);
 
 }  // namespace tarovin::platform

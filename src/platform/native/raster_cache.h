@@ -11,7 +11,7 @@ namespace tarovin::platform {
 struct Raster {
   Surface image;  ///< Empty when there is nothing to show.
   Vec2 size;      ///< In pixels: of the whole picture, or of the text's em.
-  Vec2 anchor;    ///< Where in the image the picture's centre or the baseline's start lies.
+  Vec2 anchor;    ///< Where in the image the picture's center or the baseline's start lies.
 };
 
 /// Rasters by what they show (their `key`) and their size. They stay valid until `Trim` or `Clear`.
@@ -23,7 +23,7 @@ class RasterCache {
   const Raster& Add(const std::string& key, Raster raster);
 
   /// Ends a frame: drops the least recently used rasters until the rest fit in `budget` bytes.
-  /// Those that the frame used always stay, or a crowded screen would be rasterised over and over.
+  /// Those that the frame used always stay, or a crowded screen would be rasterized over and over.
   void Trim(std::size_t budget);
   void Clear();
 

@@ -29,7 +29,7 @@ Matrix CrispTransform(const Mark& mark) {
   pixels.height = std::max(pixels.height, 1.0f);
   const Vec2 scale{std::copysign(pixels.width / mark.box.width, mark.transform.a),
                    std::copysign(pixels.height / mark.box.height, mark.transform.d)};
-  return Matrix::Place(pixels.Centre() - mark.box.Centre() * scale, scale);
+  return Matrix::Place(pixels.Center() - mark.box.Center() * scale, scale);
 }
 
 void SetFill(cairo_t* canvas, const Mark& mark, const BoxMark& box) {

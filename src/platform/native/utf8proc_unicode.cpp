@@ -33,7 +33,7 @@ std::string Mapped(const std::string& text, CodePoint (*map)(CodePoint)) {
   return result;
 }
 
-std::string Normalised(const std::string& wellFormed, utf8proc_option_t form) {
+std::string Normalized(const std::string& wellFormed, utf8proc_option_t form) {
   utf8proc_uint8_t* bytes = nullptr;
   const auto length = utf8proc_map(Bytes(wellFormed), std::ssize(wellFormed), &bytes, form);
   const Owned<utf8proc_uint8_t, std::free> owner(bytes);
@@ -58,8 +58,8 @@ std::string Utf8ProcUnicode::ToLower(const std::string& text) const {
 }
 
 std::string Utf8ProcUnicode::WithoutAccents(const std::string& text) const {
-  const std::string decomposed = Normalised(Mapped(text, Unchanged), UTF8PROC_DECOMPOSE);
-  return Normalised(Mapped(decomposed, UnlessAccent), UTF8PROC_COMPOSE);
+  const std::string decomposed = Normalized(Mapped(text, Unchanged), UTF8PROC_DECOMPOSE);
+  return Normalized(Mapped(decomposed, UnlessAccent), UTF8PROC_COMPOSE);
 }
 
 }  // namespace tarovin::platform

@@ -1,5 +1,5 @@
 // The functions that bridge.cpp imports. They only hand over to web/platform/bridge.js, because
-// the toolchain's optimiser, which this file goes through, does not understand modern JavaScript.
+// the toolchain's optimizer, which this file goes through, does not understand modern JavaScript.
 mergeInto(LibraryManager.library, {
   js_push_number: function (number) {
     Module['bridge'].push(number);

@@ -47,7 +47,7 @@ class PackedJob {
   void Put(const Rect& r) { PutAll(r.x, r.y, r.width, r.height); }
   void Put(const Matrix& m) { PutAll(m.a, m.b, m.c, m.d, m.e, m.f); }
   void Put(const Color& c) { PutAll(c.r, c.g, c.b, c.a); }
-  void Put(const PictureMark& m) { PutAll(m.path, m.tint, m.flat, m.grey); }
+  void Put(const PictureMark& m) { PutAll(m.path, m.tint, m.flat, m.gray); }
   void Put(const BoxMark& m) { PutAll(m.radius, m.top, m.bottom, m.borderWidth, m.border); }
   void Put(const TextMark& m) {
     PutAll(m.text, m.font, m.size, m.color, m.outlineWidth, m.outline);

@@ -33,10 +33,10 @@ void BuildSplash(Object& splash) {
   drops.lifetime = 0.5f;
   drops.playOnEnable = true;
 
-  const Ref<SplashBehaviour> behaviour = splash.Add<SplashBehaviour>();
+  const Ref<SplashBehaviour> behavior = splash.Add<SplashBehaviour>();
   splash.Add<Animator>().OnShow(
-      Animation().Then(0.7f).Fade(splash, 0, 0.6f).Then().Call([behaviour] {
-        behaviour->DestroySplash();
+      Animation().Then(0.7f).Fade(splash, 0, 0.6f).Then().Call([behavior] {
+        behavior->DestroySplash();
       }));
 }
 
@@ -170,7 +170,7 @@ void AddTargetList(SceneBuilder& scene, std::vector<Sprite> pictures, const kit:
   const auto count = static_cast<float>(pictures.size());
   const float side = std::min(kit::kBoard.height / count - kGap, 160.0f);
   Object& list =
-      kit::Panel(scene.Stage(), "Targets", {kit::kConfirmPlace.x, kit::kBoard.Centre().y},
+      kit::Panel(scene.Stage(), "Targets", {kit::kConfirmPlace.x, kit::kBoard.Center().y},
                  {side + 48, (side + kGap) * count + 36}, palette);
 
   auto& border = Camera::Main()->Owner().Add<FillBoarderFruits>();

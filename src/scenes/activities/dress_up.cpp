@@ -73,7 +73,7 @@ SelectItem& AddItem(const kit::Tile& tile, const Sprite& picture, Object& doll, 
   return button;
 }
 
-/// A doll, a wardrobe with a shelf for each category, and a column of skin colours.
+/// A doll, a wardrobe with a shelf for each category, and a column of skin colors.
 void BuildDressUp(SceneBuilder& scene, const ActivityEntry& activity) {
   const auto frame = kit::ActivityFrame(scene, activity);
   Image& body = AddDoll(frame.board);

@@ -33,7 +33,7 @@ void RegisterFamilies() {
   RegisterStoryTemplates();
   RegisterLyricsTemplates();
   RegisterAssociationTemplates();
-  RegisterColourTemplates();
+  RegisterColorTemplates();
   RegisterPairingTemplates();
   RegisterMemoryTemplates();
   RegisterCuttingTemplates();

@@ -29,7 +29,7 @@ void RegisterHomesTemplates();
 void RegisterStoryTemplates();
 void RegisterLyricsTemplates();
 void RegisterAssociationTemplates();
-void RegisterColourTemplates();
+void RegisterColorTemplates();
 void RegisterPairingTemplates();
 void RegisterMemoryTemplates();
 void RegisterCuttingTemplates();

@@ -36,7 +36,7 @@ constexpr std::array kChalks{Color::Hex(0xFFE27A), Color::Hex(0xFF9EC4), Color::
 template <class Control>
 Text& AddNumber(Object& object, Ref<SelectionRecord> record, float radius) {
   Text& number = kit::WriteOn(object, {.size = 84, .color = kWhite});
-  number.sortingOrder = 1;  // over its ring, whose dark inside keeps a grey number legible
+  number.sortingOrder = 1;  // over its ring, whose dark inside keeps a gray number legible
   object.Add<Collider>();
   object.Add<Control>();
 

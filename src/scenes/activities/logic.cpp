@@ -83,12 +83,12 @@ void AddGrid(const TrayBoard& board, int side, int reach) {
     cell.Add<BtnAnswer>();
     cell.Add<ReturnArrayObjectsCheck>();
 
-    auto& neighbours = cell.Add<CheckAnswer>().m_otherRef;
+    auto& neighbors = cell.Add<CheckAnswer>().m_otherRef;
     for (int j = 0; j < Count(cells); ++j) {
       const int across = std::abs(i % side - j % side);
       const int down = std::abs(i / side - j / side);
       const bool inLine = (across == 0) != (down == 0);
-      if (inLine && across + down <= reach) neighbours.emplace_back(cells[j].object);
+      if (inLine && across + down <= reach) neighbors.emplace_back(cells[j].object);
     }
   }
 }
@@ -136,7 +136,7 @@ void Register(const std::string& variant, const Rule& rule) {
 }  // namespace
 
 void RegisterLogicTemplates() {
-  Register("neighbours", {.reach = 1, .rightExample = {"sh", "h"}, .wrongExample = {"ss", "s"}});
+  Register("neighbors", {.reach = 1, .rightExample = {"sh", "h"}, .wrongExample = {"ss", "s"}});
   Register("lines",
            {.reach = 3, .rightExample = {"shn", "n", "h"}, .wrongExample = {"shs", "n", "s"}});
 }

@@ -20,7 +20,7 @@ Text& AddWord(Object& object, Color color) {
   return kit::WriteOn(object, {.size = kLyricsSize, .color = color, .font = Font::Reading});
 }
 
-/// Writes one line of the song from left to right, and centres it.
+/// Writes one line of the song from left to right, and centers it.
 class LineWriter {
  public:
   LineWriter(Object& line, const kit::Palette& palette) : line_(line), palette_(palette) {}
@@ -98,7 +98,7 @@ WordCard& HighlightedCard(const kit::Tile& tile) {
   return card;
 }
 
-WordCard& ColouredCard(const kit::Tile& tile) {
+WordCard& ColoredCard(const kit::Tile& tile) {
   auto& card = tile.object.Add<AnswerContentOutMusicWithColor>();
   card.m_initial = kWhite;
   card.m_selected = theme::kAccent;
@@ -134,7 +134,7 @@ TemplateBuilder Lyrics(kit::Tile::Look look, WordCard& (*makeCard)(const kit::Ti
 
 void RegisterLyricsTemplates() {
   RegisterTemplate("lyrics/highlight", Lyrics(kit::Tile::Look::Light, HighlightedCard));
-  RegisterTemplate("lyrics/colour", Lyrics(kit::Tile::Look::Dark, ColouredCard));
+  RegisterTemplate("lyrics/color", Lyrics(kit::Tile::Look::Dark, ColoredCard));
 }
 
 }  // namespace tarovin

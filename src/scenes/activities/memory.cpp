@@ -53,11 +53,11 @@ void BuildCard(Object& card, float side, const theme::Palette& palette) {
 
   card.Add<Collider>().rect = Rect::Around(face.position, paper.object.size);
   Animator& animator = card.Add<Animator>();
-  const Ref<MGCardsBehaviour> behaviour = card.Add<MGCardsBehaviour>();
+  const Ref<MGCardsBehaviour> behavior = card.Add<MGCardsBehaviour>();
   animator.On("turn", Animation()
                           .Scale(face, {0, 1.06f}, 0.16f)
                           .Then()
-                          .Call([behaviour] { behaviour->TurnCard(); })
+                          .Call([behavior] { behavior->TurnCard(); })
                           .Scale(face, 1, 0.16f));
   animator.OnFlag("overcard", Animation().Fade(glow, 1, 0.1f), Animation().Fade(glow, 0, 0), 1);
 }

@@ -74,7 +74,7 @@ void Outline(const OptionLayout& layout) {
   shape.Owner().Add<UnitColor>();
   shape.Owner().Add<UnitColorInsects>();
   AskFromPool(layout, shape);
-  layout.PictureTable(kSquareOfOptions, OptionCaption::Below, /*greying=*/true);
+  layout.PictureTable(kSquareOfOptions, OptionCaption::Below, /*graying=*/true);
   layout.Rules<FillSprite, CheckContentSprite, CollectorInsects>();
 }
 
@@ -148,7 +148,7 @@ void Feelings(const OptionLayout& layout) {
   layout.Rules<FillSprite, CheckContentSmile>();
 }
 
-// Colours.
+// Colors.
 
 void NameToColor(const OptionLayout& layout) {
   // A sign with a color of its own would contradict its word.

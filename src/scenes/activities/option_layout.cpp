@@ -92,13 +92,13 @@ void OptionLayout::NamedPictureTable(const OptionGrid& grid, OptionCaption capti
   }
 }
 
-void OptionLayout::PictureTable(const OptionGrid& grid, OptionCaption caption, bool greying) const {
+void OptionLayout::PictureTable(const OptionGrid& grid, OptionCaption caption, bool graying) const {
   auto& table = answers.Add<TableSprite>();
   for (const auto& tile : Tiles(grid)) {
     Image& picture = CaptionedPicture(tile, caption);
     table.m_SpriteRender.emplace_back(picture);
     table.transformRef = tile.AddReference(caption == OptionCaption::Below);
-    greying ? OfferAs<SelectSpriteInsects>(tile, picture) : OfferPicture(tile, picture);
+    graying ? OfferAs<SelectSpriteInsects>(tile, picture) : OfferPicture(tile, picture);
   }
 }
 

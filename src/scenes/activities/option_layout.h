@@ -52,8 +52,8 @@ class OptionLayout {
   /// Tiles with a table and selectors, ready to be filled.
   void TextTable(const OptionGrid& grid, float fontSize) const;
   void NamedPictureTable(const OptionGrid& grid, OptionCaption caption) const;
-  /// With `greying`, the chosen picture turns grey.
-  void PictureTable(const OptionGrid& grid, OptionCaption caption, bool greying = false) const;
+  /// With `graying`, the chosen picture turns gray.
+  void PictureTable(const OptionGrid& grid, OptionCaption caption, bool graying = false) const;
 
   /// An empty text on a disc at the tile's upper left corner.
   Text& CornerNumber(const kit::Tile& tile) const;

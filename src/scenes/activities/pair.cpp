@@ -71,7 +71,7 @@ void AddCheck(const PairBoard& board) {
   board.AddCheckButton<CheckContentBehaviour>().feedback = board.frame.feedback;
 }
 
-void BuildColour(SceneBuilder& scene, const ActivityEntry& activity) {
+void BuildColor(SceneBuilder& scene, const ActivityEntry& activity) {
   const PairBoard board(scene, activity);
   AddShapes(board, "Shapes/" + activity.options.String("shape", "balloon"));
   for (const auto& cell : board.cells) {
@@ -88,11 +88,11 @@ void BuildText(SceneBuilder& scene, const ActivityEntry& activity) {
   AddCheck(board);
 }
 
-void BuildColourWithName(SceneBuilder& scene, const ActivityEntry& activity) {
+void BuildColorWithName(SceneBuilder& scene, const ActivityEntry& activity) {
   const PairBoard board(scene, activity);
   AddShapes(board, "Props/Pairs/brush-stroke");
   AddNamedTiles(board);
-  // Coloured markers would be taken for answers here.
+  // Colored markers would be taken for answers here.
   for (const auto& tile : board.answers.GetAll<SpeakingTile>()) {
     tile->colors.assign(board.pairs, theme::kInk);
   }
@@ -177,9 +177,9 @@ void BuildTextPicture(SceneBuilder& scene, const ActivityEntry& activity) {
 }  // namespace
 
 void RegisterPairTemplates() {
-  RegisterTemplate("pair/colour", BuildColour);
+  RegisterTemplate("pair/color", BuildColor);
   RegisterTemplate("pair/text", BuildText);
-  RegisterTemplate("pair/colour-with-name", BuildColourWithName);
+  RegisterTemplate("pair/color-with-name", BuildColorWithName);
   RegisterTemplate("pair/picture-with-text", BuildPictureWithText);
   RegisterTemplate("pair/picture", BuildPicture);
   RegisterTemplate("pair/shadow", BuildShadow);

@@ -13,8 +13,8 @@ constexpr float kTileHeight = 250;
 constexpr Vec2 kGap{36, 80};
 
 /// White numbers can be read on each of them.
-constexpr std::array kPairColours{Color::Hex(0x1565D8), Color::Hex(0xC9480A), Color::Hex(0x8A2BC9),
-                                  Color::Hex(0x13803A), Color::Hex(0xD01A72), Color::Hex(0x6B4A2B)};
+constexpr std::array kPairColors{Color::Hex(0x1565D8), Color::Hex(0xC9480A), Color::Hex(0x8A2BC9),
+                                 Color::Hex(0x13803A), Color::Hex(0xD01A72), Color::Hex(0x6B4A2B)};
 
 /// Calls the pairs A, B, C on a board where a number would be taken for an answer.
 struct PairLetter : SelectText {
@@ -32,7 +32,7 @@ PairBoard::PairBoard(SceneBuilder& builder, const ActivityEntry& activity, Look 
       pairs(activity.options.Int("pairs", 4)),
       answers(kit::Setting(frame, "Props/Pairs", activity.options).Add("Answers")),
       lettersPairs_(activity.options.Bool("letters")) {
-  if (pairs < 1 || pairs > Count(kPairColours)) throw Fault("no board holds {} pairs", pairs);
+  if (pairs < 1 || pairs > Count(kPairColors)) throw Fault("no board holds {} pairs", pairs);
 
   const Vec2 size = kit::CellSize({kRowWidth, kTileHeight}, pairs, 1, kGap);
   for (const Vec2 at : kit::Grid(2 * pairs, pairs, size, kGap)) {
@@ -67,7 +67,7 @@ void PairBoard::AddMarks(const kit::Tile& tile, PairTile& selector) const {
   selector.selectionText = number;
   selector.Reset();
   if (auto* speaking = dynamic_cast<SpeakingTile*>(&selector)) {
-    speaking->colors.assign(kPairColours.begin(), kPairColours.end());
+    speaking->colors.assign(kPairColors.begin(), kPairColors.end());
   }
 }
 

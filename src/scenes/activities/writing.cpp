@@ -16,7 +16,7 @@ using kit::kDesk;
 /// The activity's frame, with its board where a keyboard leaves room for it.
 kit::Frame DeskFrame(SceneBuilder& scene, const ActivityEntry& activity) {
   const auto frame = kit::ActivityFrame(scene, activity);
-  frame.board.position = kDesk.Centre();
+  frame.board.position = kDesk.Center();
   frame.board.size = kDesk.Size();
   return frame;
 }
@@ -79,7 +79,7 @@ Object& AddBlock(QuestionEscrita& question, const ActivityEntry& activity, Rect 
   block.SetActive(false);
   block.Add<BlocoManager>();
 
-  Object& cue = block.Add("Cue", cueRoom.Centre(), cueRoom.Size());
+  Object& cue = block.Add("Cue", cueRoom.Center(), cueRoom.Size());
   Text& text = kit::Label(cue, "Text", {}, cue.size - Vec2{100, 26}, cueStyle);
   text.text = activity.Text(std::to_string(question.m_blocos.size()));
   text.lineSpacing = 0.9f;
@@ -146,7 +146,7 @@ void BuildDialogue(SceneBuilder& scene, const ActivityEntry& activity) {
         side;
   }
 
-  const Rect promptBar = Rect::Around(Vec2{0, theme::kBarY} - kDesk.Centre(), theme::kTitleSize);
+  const Rect promptBar = Rect::Around(Vec2{0, theme::kBarY} - kDesk.Center(), theme::kTitleSize);
   for (int i = 0; i < activity.options.Int("blocks", 1); ++i) {
     Object& block = AddBlock(question, activity, promptBar, {.size = 56});
     Text& first = AddAnswer(block, kWords, kWordsSize, frame.palette);

@@ -72,7 +72,7 @@ void AddPraise(SceneBuilder& scene) {
   }
 }
 
-/// What the mascot says to a verdict, in a speech bubble: its shape tells as much as its colour.
+/// What the mascot says to a verdict, in a speech bubble: its shape tells as much as its color.
 Object& AddSign(Object& parent, const std::string& icon, const Palette& palette) {
   Object& sign = Picture(parent, "Ui/verdict", kMascotPlace + Vec2{0, 262}, {204, 204}).Owner();
   sign.scale = {};
@@ -111,7 +111,7 @@ Object& AddFeedback(SceneBuilder& scene, int area) {
   Image& mascot = Mascot(object, area, Pose::Idle, kMascotPlace, 260);
   Object& tick = AddSign(object, "check", theme::kGo);
   Object& again = AddSign(object, "retry", theme::AreaPalette(2));
-  const Ref<Particles> burst = Burst(object, kBoard.Centre());
+  const Ref<Particles> burst = Burst(object, kBoard.Center());
 
   Animator& right = object.Add("Right").Add<Animator>();
   right.On("TriggerCorrect", Animation()
@@ -145,7 +145,7 @@ Frame ActivityFrame(SceneBuilder& scene, const ActivityEntry& activity, bool fin
   AddVoice(scene, palette);
   AddPraise(scene);
   Object& feedback = AddFeedback(scene, activity.area);
-  return {palette, scene.Add("Board", kBoard.Centre(), kBoard.Size()), feedback, prompt,
+  return {palette, scene.Add("Board", kBoard.Center(), kBoard.Size()), feedback, prompt,
           nextMission};
 }
 

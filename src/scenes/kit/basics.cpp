@@ -141,15 +141,15 @@ Object& Spinner(Object& parent, const std::string& name, Vec2 at, float size, Co
 std::vector<Vec2> Grid(int count, int columns, Vec2 cell, Vec2 gap) {
   if (columns < 1) throw Fault("a grid cannot have {} columns", columns);
   const int rows = (count + columns - 1) / columns;
-  std::vector<Vec2> centres;
+  std::vector<Vec2> centers;
   for (int i = 0; i < count; ++i) {
     const int row = i / columns;
     const int inRow = std::min(columns, count - row * columns);
     const Vec2 steps{static_cast<float>(2 * (i % columns) - (inRow - 1)),
                      static_cast<float>(rows - 1 - 2 * row)};
-    centres.push_back(steps * (cell + gap) / 2);
+    centers.push_back(steps * (cell + gap) / 2);
   }
-  return centres;
+  return centers;
 }
 
 Vec2 CellSize(Vec2 room, int columns, int rows, Vec2 gap) {

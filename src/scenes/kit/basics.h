@@ -8,7 +8,7 @@
 #include "engine/text.h"
 #include "scenes/theme.h"
 
-// The kit that every screen is assembled from. A function adds one child to `parent`, centred at
+// The kit that every screen is assembled from. A function adds one child to `parent`, centered at
 // `at`, and gives back the part of it that its caller will want to adjust or bind.
 namespace tarovin::kit {
 
@@ -19,7 +19,7 @@ void Screen(SceneBuilder& scene, const std::string& backdrop);
 
 /// Throws a `Fault` when `path` names no picture. An empty path gives an image to be filled later.
 Image& Picture(Object& parent, const std::string& path, Vec2 at, Vec2 size);
-/// "Icons/`icon`" in one colour.
+/// "Icons/`icon`" in one color.
 Image& Icon(Object& parent, const std::string& icon, Vec2 at, float size, Color color = kWhite);
 
 enum class Pose { Idle, Happy, Encouraging };
@@ -31,7 +31,7 @@ struct TextStyle {
   Color color = theme::kInk;
   /// `Font::Reading` for whatever a pupil is asked to read.
   Font font = Font::Interface;
-  Align align = Align::Centre;
+  Align align = Align::Center;
 };
 
 /// A text that wraps in `size` and shrinks, though never below what a child can read.
@@ -43,11 +43,11 @@ Text& WriteOn(Object& object, const TextStyle& style);
 Text& Localized(Object& parent, const std::string& key, Vec2 at, Vec2 size,
                 const TextStyle& style = {});
 
-/// A sheet of paper with a coloured rim, to put other things on.
+/// A sheet of paper with a colored rim, to put other things on.
 Object& Panel(Object& parent, const std::string& name, Vec2 at, Vec2 size, const Palette& palette);
 /// A translucent tray that calms the backdrop behind a group of tiles.
 Object& Tray(Object& parent, const std::string& name, Vec2 at, Vec2 size);
-/// A pill in the palette's deep colour, for a white text.
+/// A pill in the palette's deep color, for a white text.
 Object& Ribbon(Object& parent, const std::string& name, Vec2 at, Vec2 size, const Palette& palette);
 /// Paints `object` as the outline of a rounded rectangle.
 void Ring(Object& object, float radius, float width, Color color);
@@ -68,7 +68,7 @@ Box& ProgressBar(Object& parent, const std::string& name, Vec2 at, Vec2 size, Co
 /// A loading icon that turns for as long as it is shown.
 Object& Spinner(Object& parent, const std::string& name, Vec2 at, float size, Color color);
 
-/// The centres of `count` cells, row by row, around the origin. A short last row is centred too.
+/// The centers of `count` cells, row by row, around the origin. A short last row is centered too.
 std::vector<Vec2> Grid(int count, int columns, Vec2 cell, Vec2 gap);
 /// The size at which that many cells, with their gaps, fill `room`.
 Vec2 CellSize(Vec2 room, int columns, int rows, Vec2 gap);

@@ -5,7 +5,7 @@
 
 namespace tarovin::kit {
 
-/// Stars in the colours of all the areas, waiting for `Play`.
+/// Stars in the colors of all the areas, waiting for `Play`.
 inline Particles& Burst(Object& parent, Vec2 at) {
   Particles& burst = parent.Add("Burst", at).Add<Particles>();
   burst.colors = {theme::kAccent};

@@ -8,7 +8,7 @@
 
 namespace tarovin::kit {
 
-/// Paints `object` as a raised key in the palette's deep colour.
+/// Paints `object` as a raised key in the palette's deep color.
 Box& KeyFace(Object& object, const Palette& palette, float radius);
 
 /// A round key with an icon, which takes no presses yet: give it a collider or a `Button`.

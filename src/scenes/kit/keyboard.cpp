@@ -12,7 +12,7 @@ constexpr int kColumns = 13;
 constexpr Vec2 kCell{124, 136};
 constexpr Vec2 kGap{4, 16};
 constexpr Vec2 kCaseSize{kDesk.width, 432};
-constexpr Vec2 kCasePlace{kDesk.Centre().x, -314};
+constexpr Vec2 kCasePlace{kDesk.Center().x, -314};
 constexpr float kKeyRadius = 26;
 
 struct Accent {

@@ -22,9 +22,9 @@ struct Bar {
   template <class Behaviour>
   Behaviour& Add(Ref<Button>& button, const char* name, const char* icon, Vec2 at) const {
     button = IconButton(object, name, icon, at, palette);
-    auto& behaviour = button->Owner().Add<Behaviour>();
-    button->onClick.Add(behaviour, &MenuButtonBehaviour::ButtonClick);
-    return behaviour;
+    auto& behavior = button->Owner().Add<Behaviour>();
+    button->onClick.Add(behavior, &MenuButtonBehaviour::ButtonClick);
+    return behavior;
   }
 };
 

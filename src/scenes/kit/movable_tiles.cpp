@@ -30,7 +30,7 @@ Object& WordTile(Object& parent, const std::string& name, Vec2 at, Vec2 size,
   TileUnder(place, {}, size, palette, Tile::Look::Slot);
   const Tile card = TileUnder(place, {}, size, palette, Tile::Look::Dark);
   card.object.Add<ShownWhile>([word] { return !word->text.empty(); });
-  MarkWhile(card, [word] { return word->color == kGrey; });
+  MarkWhile(card, [word] { return word->color == kGray; });
   return place;
 }
 

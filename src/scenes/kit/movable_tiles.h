@@ -7,7 +7,7 @@
 
 #include "scenes/kit/tiles.h"
 
-// Tiles for the templates that keep what moves, a word, a colour or a picture, on the very object
+// Tiles for the templates that keep what moves, a word, a color or a picture, on the very object
 // that is pressed.
 namespace tarovin::kit {
 

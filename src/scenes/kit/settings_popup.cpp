@@ -14,7 +14,7 @@ Object& StateCaption(Object& state, const std::string& key) {
   return Localized(state, key, {0, -84}, {300, 56}, {.size = 40, .color = kWhite}).Owner();
 }
 
-/// One state of a switch. The knob's side, its sign and a word tell it as well as the colour does.
+/// One state of a switch. The knob's side, its sign and a word tell it as well as the color does.
 Object& SwitchState(Object& parent, bool on) {
   Object& state = parent.Add(on ? "On" : "Off", {0, -92}, {200, 100});
   state.Add<Box>(kWhite, 50).color = on ? theme::kGo.main : theme::kFaintInk;
@@ -38,11 +38,11 @@ Switch& SwitchCard(Object& parent, const std::string& topic, const std::string& 
 
   Object& button = card.Add(topic + "Button", {}, kCardSize);
   Ring(button, kCardRadius, 6, palette.main);
-  auto& behaviour = button.Add<Switch>();
-  behaviour.on = SwitchState(button, true);
-  behaviour.off = SwitchState(button, false);
-  button.Add<Button>().onClick.Add(behaviour, &SettingSwitch::ButtonClick);
-  return behaviour;
+  auto& behavior = button.Add<Switch>();
+  behavior.on = SwitchState(button, true);
+  behavior.off = SwitchState(button, false);
+  button.Add<Button>().onClick.Add(behavior, &SettingSwitch::ButtonClick);
+  return behavior;
 }
 
 Object& VoiceNotice(Object& parent, const std::string& messageKey, const Palette& palette) {

@@ -24,7 +24,7 @@ Color TextColor(Tile::Look look) {
 
 Image& Tile::AddPicture(bool captioned) const {
   const Rect room = PictureRoom(object.size, captioned);
-  return Picture(object, "", room.Centre(), room.Size());
+  return Picture(object, "", room.Center(), room.Size());
 }
 
 Object& Tile::AddReference(bool captioned) const {

@@ -11,8 +11,8 @@ namespace tarovin::kit {
 struct Tile {
   enum class Look {
     Light,  ///< Paper, for pictures and ink.
-    Sign,   ///< In the area's colour, for a question in white.
-    Dark,   ///< For texts that their template turns white and grey.
+    Sign,   ///< In the area's color, for a question in white.
+    Dark,   ///< For texts that their template turns white and gray.
     Slot,   ///< A hollow that waits for something.
   };
 

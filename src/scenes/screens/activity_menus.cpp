@@ -7,7 +7,7 @@
 namespace tarovin {
 namespace {
 
-/// The bar that is laid over a game scene, in the colours of its activity's area.
+/// The bar that is laid over a game scene, in the colors of its activity's area.
 void BuildOverlay(SceneBuilder& scene) {
   using kit::MenuButton;
   const ActivityEntry* activity = ActivityOfScene(Scenes().Active());

@@ -27,7 +27,7 @@ Object& Island(Object& button, int areaId) {
 }
 
 Object& AreaButton(Object& content, int areaId, AreaDataSetter& setter) {
-  const float x = kReferenceSize.x / 2 - Carousel::CentreOn(areaId);
+  const float x = kReferenceSize.x / 2 - Carousel::CenterOn(areaId);
   Object& area = content.Add(std::to_string(areaId), {x, 10}, {780, 700});
   auto& holder = area.Add<AreaDataHolder>();
   holder.padlock = kit::Picture(Island(area, areaId), "Ui/padlock", {130, 20}, {230, 230}).Owner();
@@ -45,7 +45,7 @@ Object& AreaButton(Object& content, int areaId, AreaDataSetter& setter) {
   return area;
 }
 
-/// A dot in each area's colour, where the handle stands when that area is in the middle.
+/// A dot in each area's color, where the handle stands when that area is in the middle.
 void AreaDots(Scrollbar& scrollbar) {
   const float reach = (scrollbar.Owner().size.x - scrollbar.handle->size.x) / 2;
   for (int i = 0; i < kAreaCount; ++i) {
@@ -58,7 +58,7 @@ void BuildAreaSelection(SceneBuilder& scene) {
   kit::Screen(scene, "Sky");
 
   ScrollView& view = kit::SideScroller(scene);
-  view.limits = Rect::Between({Carousel::CentreOn(kAreaCount), 0}, {Carousel::CentreOn(1), 0});
+  view.limits = Rect::Between({Carousel::CenterOn(kAreaCount), 0}, {Carousel::CenterOn(1), 0});
   view.decelerationRate = 0.02f;
   auto& setter = view.Owner().Add<AreaDataSetter>();
   auto& carousel = view.Owner().Add<Carousel>();

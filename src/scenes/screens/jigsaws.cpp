@@ -49,7 +49,7 @@ JigsawBuilder& Board(SceneBuilder& scene, const Palette& palette) {
   Object& board =
       kit::Panel(scene.Stage(), "Board", {kBoardX, -14}, kBoard + Vec2{56, 56}, palette);
   Image& mold = kit::Picture(board, "", {}, kBoard);
-  mold.grey = true;
+  mold.gray = true;
   mold.color.a = 0.4f;
 
   const Ref<Object> whole = kit::Picture(board, "", {}, kBoard).Owner();

@@ -20,8 +20,8 @@ constexpr Vec2 kBranchSize{400, 620};
 constexpr Vec2 kBranchViewSize{1810, 700};
 constexpr Vec2 kClassSize{380, 520};
 constexpr float kCardRadius = 56;
-/// The areas whose colours the classes take in turn.
-constexpr std::array kClassColours{2, 4, 3, 8, 1, 6};
+/// The areas whose colors the classes take in turn.
+constexpr std::array kClassColors{2, 4, 3, 8, 1, 6};
 
 /// Paints `card` as a key with a lit window in its upper part, which is the result.
 Object& AddCardFace(Object& card, const kit::Palette& palette, float windowHeight) {
@@ -105,7 +105,7 @@ void BuildClassCard(Object& card) {
   kit::Label(card, "Text", {0, -172}, {330, 148}, {.size = 62, .color = kWhite})
       .Owner()
       .Add<Ellipsis>();
-  const int area = At(kClassColours, card.SiblingIndex() % Count(kClassColours));
+  const int area = At(kClassColors, card.SiblingIndex() % Count(kClassColors));
   kit::Picture(AddCardFace(card, theme::AreaPalette(area), 330), "Menu/class", {}, {310, 310});
   kit::AddClick(card);
   card.Add<Button>().onClick.Add(card.Add<TeacherClassSelector>(),

@@ -5,7 +5,7 @@
 namespace tarovin {
 namespace {
 
-/// The greys of an arrow's face and of its glyph.
+/// The grays of an arrow's face and of its glyph.
 struct Look {
   float face;
   float glyph;

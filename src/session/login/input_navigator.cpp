@@ -15,7 +15,7 @@ void InputNavigator::OnUpdate() {
   if (focusRing) focusRing->SetActive(ringed_ && ringed_->IsSelected());
 }
 
-Ref<Selectable> InputNavigator::Neighbour(const Selectable& control, bool upwards) const {
+Ref<Selectable> InputNavigator::Neighbor(const Selectable& control, bool upwards) const {
   const auto next = upwards ? control.FindSelectableOnUp() : control.FindSelectableOnDown();
   const auto own = Owner().GetAll<Selectable>();
   return std::find(own.begin(), own.end(), next) != own.end() ? next : nullptr;
@@ -23,10 +23,10 @@ Ref<Selectable> InputNavigator::Neighbour(const Selectable& control, bool upward
 
 void InputNavigator::MoveFocus(bool upwards) {
   const Ref<Selectable> current = Input::Current().Selected();
-  Ref<Selectable> target = Neighbour(*current, upwards);
+  Ref<Selectable> target = Neighbor(*current, upwards);
   if (!target) {
     target = current;
-    while (const auto further = Neighbour(*target, !upwards)) target = further;
+    while (const auto further = Neighbor(*target, !upwards)) target = further;
   }
   if (target == current) return;
   target->Select();

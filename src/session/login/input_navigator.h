@@ -17,7 +17,7 @@ class InputNavigator : public Component {
 
  private:
   /// The next control of this form in that direction, if there is one.
-  Ref<Selectable> Neighbour(const Selectable& control, bool upwards) const;
+  Ref<Selectable> Neighbor(const Selectable& control, bool upwards) const;
   void MoveFocus(bool upwards);
 
   Ref<Selectable> ringed_;

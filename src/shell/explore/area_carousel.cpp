@@ -16,13 +16,13 @@ constexpr float kSnapSpeed = 2000;
 void AreaSelectionScrollViewManager::OnCreate() {
   const int last = std::clamp(Settings().GetInt("AreaScroller", 0), 0, Count(areas) - 1);
   At(areas, last)->Child(0).scale = {kLargestScale, kLargestScale};
-  previousPosition_ = viewportContent->position.x = CentreOn(last + 1);
+  previousPosition_ = viewportContent->position.x = CenterOn(last + 1);
 }
 
 void AreaSelectionScrollViewManager::OnStart() { ScrollOncePlaying(*Owner().Get<ScrollView>()); }
 
-float AreaSelectionScrollViewManager::Travelled() const {
-  return (CentreOn(0) - viewportContent->position.x) / kPitch;
+float AreaSelectionScrollViewManager::Traveled() const {
+  return (CenterOn(0) - viewportContent->position.x) / kPitch;
 }
 
 void AreaSelectionScrollViewManager::OnValueChanged() {
@@ -31,7 +31,7 @@ void AreaSelectionScrollViewManager::OnValueChanged() {
   const bool forward = x < std::exchange(previousPosition_, x);
 
   // After an odd number of half pitches the nearest area is still right of the middle.
-  const int halves = std::max(static_cast<int>(2 * Travelled()), 2);
+  const int halves = std::max(static_cast<int>(2 * Traveled()), 2);
   const bool ahead = halves % 2 == 1;
   const int nearest = (halves - 1) / 2;
   if (nearest >= Count(areas)) return;
@@ -59,14 +59,14 @@ Routine AreaSelectionScrollViewManager::Snap() {
   } while (std::round(viewportContent->position.x) != std::round(previousPosition_));
   Owner().Get<ScrollView>()->StopMovement();
 
-  const int nearest = std::clamp(static_cast<int>(std::nearbyint(Travelled())), 1, Count(areas));
+  const int nearest = std::clamp(static_cast<int>(std::nearbyint(Traveled())), 1, Count(areas));
   for (int i = 0; i < Count(areas); ++i) {
     const float scale = i + 1 == nearest ? kLargestScale : 1;
     Launch(TransformExtender::MoveScaleTowards(areas[i]->Child(0), {scale, scale}, kScaleRate));
   }
-  const Vec2 centred{CentreOn(nearest), viewportContent->position.y};
-  co_await TransformExtender::MovePositionTowards(viewportContent, centred, kSnapSpeed);
-  previousPosition_ = centred.x;
+  const Vec2 centered{CenterOn(nearest), viewportContent->position.y};
+  co_await TransformExtender::MovePositionTowards(viewportContent, centered, kSnapSpeed);
+  previousPosition_ = centered.x;
   isEnding_ = false;
 }
 

@@ -12,7 +12,7 @@ class AreaSelectionScrollViewManager : public Component {
  public:
   static constexpr float kPitch = 900;
   /// The content's x at which that area is in the middle.
-  static constexpr float CentreOn(int areaId) { return static_cast<float>(areaId) * -kPitch - 62; }
+  static constexpr float CenterOn(int areaId) { return static_cast<float>(areaId) * -kPitch - 62; }
 
   Ref<Object> viewportContent;
   /// In the order of their ids. What grows and shrinks is each one's child 0.
@@ -29,7 +29,7 @@ class AreaSelectionScrollViewManager : public Component {
 
  private:
   /// How many areas the content has moved by: 1 with the first in the middle.
-  float Travelled() const;
+  float Traveled() const;
   Routine Snap();
 
   float previousPosition_ = 0;

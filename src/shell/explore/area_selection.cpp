@@ -20,8 +20,8 @@ Shared<DTOAreaContent> ContentOf(std::optional<int> areaId) {
 
 void Close(Object& area, Object& padlock) {
   area.Get<Button>()->SetInteractable(false);
-  for (const auto& image : area.GetAll<Image>()) image->grey = true;
-  for (const auto& box : area.GetAll<Box>()) box->fill = Lerp(kGrey, kBlack, 0.2f);
+  for (const auto& image : area.GetAll<Image>()) image->gray = true;
+  for (const auto& box : area.GetAll<Box>()) box->fill = Lerp(kGray, kBlack, 0.2f);
   padlock.SetActive(true);
 }
 

@@ -38,7 +38,7 @@ void GuideActivitiesGridPopulator::AddCard(const Shared<DTOGuideActivityContent>
                                            bool locked) {
   Object& card = AddActivityCard(prefab, Owner(), activity->ActivityNumber);
   card.Get<GuideActivitySelector>()->Activity = activity;
-  card.Child(0).Get<Image>()->grey = locked;
+  card.Child(0).Get<Image>()->gray = locked;
   card.Child(3).SetActive(activity->Finished);
   card.Child(4).SetActive(locked);
   card.Get<Button>()->SetInteractable(!locked);

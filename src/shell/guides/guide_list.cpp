@@ -21,7 +21,7 @@ constexpr int kIndividual = 1;
 /// Takes the element that `key` falls on out of `pool`. Keys are unsigned, so any id finds one.
 template <class T>
 T Take(std::vector<T>& pool, std::uint32_t key) {
-  if (pool.empty()) throw Fault("the guide list has too few colours or icons");
+  if (pool.empty()) throw Fault("the guide list has too few colors or icons");
   const auto chosen = pool.begin() + static_cast<int>(key % pool.size());
   T taken = std::move(*chosen);
   pool.erase(chosen);

@@ -15,14 +15,14 @@ namespace tarovin {
 /// Fetches one kind of guide behind the mask and fills the grid of its object, which also carries
 /// the requester, with a card for each.
 ///
-/// A card's child 0 takes a colour, that child's child 0 an icon, and its child 1 the name. Colour
+/// A card's child 0 takes a color, that child's child 0 an icon, and its child 1 the name. Color
 /// and icon follow from the guide, and none comes twice before all icons have been used.
 class GuidesGridPopulator : public Component {
  public:
   Prefab prefabIndividual;
   Prefab prefabCollective;
   Ref<Object> noGuidesWarning;
-  /// One icon at least, and at least as many colours.
+  /// One icon at least, and at least as many colors.
   std::vector<Sprite> icons;
   std::vector<Color> colors;
   Ref<ScrollView> scrollView;

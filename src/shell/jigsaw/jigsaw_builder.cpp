@@ -35,7 +35,7 @@ Routine JigsawBuilder::Open() {
 
   co_await Until([] { return Director().IsPlaying(); });
   Owner().Get<Animator>()->SetTrigger("start");
-  Owner().Get<Image>()->grey = true;
+  Owner().Get<Image>()->gray = true;
 }
 
 void JigsawBuilder::ShowPicture(int area) {

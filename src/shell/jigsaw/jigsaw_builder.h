@@ -10,7 +10,7 @@
 namespace tarovin {
 
 /// Sets the current area's jigsaw up behind the mask: a pupil's from the backend, a teacher's with
-/// every piece in place. Its object shows the whole picture, which gives way to the mould when the
+/// every piece in place. Its object shows the whole picture, which gives way to the mold when the
 /// game plays, and carries an animator with the trigger "start" and a requester.
 class JigsawBuilder : public Component {
  public:

@@ -44,7 +44,7 @@ class VoiceButtonBehaviour : public SettingSwitch {
 
  private:
   bool IsLocked() const;
-  /// Greys the switch.
+  /// Grays the switch.
   void ServerDisable() const;
 };
 

@@ -124,13 +124,13 @@ struct ElementStringOnlyTeacher : Component {};
 
 namespace Game::Bingo {
 
-/// The colours of the counted answers ("255,128,0/orange"), picked at random.
+/// The colors of the counted answers ("255,128,0/orange"), picked at random.
 class ElementsColor : public Pool<IElementColor> {
  protected:
   std::vector<Color> Build(Missao& mission) override;
 };
 
-/// Every answer's colour with its name.
+/// Every answer's color with its name.
 class ElementsColorString : public Pool<IElementColorString> {
  protected:
   std::vector<ColorWithString> Build(Missao& mission) override;

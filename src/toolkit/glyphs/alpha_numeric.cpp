@@ -22,7 +22,7 @@ bool IsCutOffCode(const std::string& text) {
   return text.size() < kCodeLength && (IsAccentCode(text + "}") || IsAccentCode(text + "1}"));
 }
 
-/// With as few decimals as tell it from its neighbours, and never with an exponent.
+/// With as few decimals as tell it from its neighbors, and never with an exponent.
 std::string PlainText(float number) {
   std::string text;
   for (int decimals = 0; decimals < 64; ++decimals) {
@@ -96,7 +96,7 @@ Ref<Object> AlphaNumeric::setPalavra(const std::string& text) const {
     word.Destroy();
     return {};
   }
-  glyphs::CentreOnLastGlyph(word);
+  glyphs::CenterOnLastGlyph(word);
   Record<AlphaNumeric_infoPalavra>(word, ToLower(trimmed), row.Width());
   return word;
 }
@@ -156,7 +156,7 @@ Object& AlphaNumeric::BuildNumber(const std::string& text, float gap) const {
     row.Put(glyphs::Copy(*glyph, glyph->name), glyph->WorldPosition().y,
             &character == &characters.back() ? 0 : gap);
   }
-  row.Centre();
+  row.Center();
   return number;
 }
 
@@ -193,7 +193,7 @@ void AlphaNumeric::setReferencia(Object& _father, const std::string& what) {
       row.Put(*glyph, glyph->position.y, &character == &characters.back() ? 0 : glyphs::kGap);
     }
   }
-  row.Centre();
+  row.Center();
 }
 
 }  // namespace tarovin

@@ -53,13 +53,13 @@ class AlphaNumeric : public Component {
   Ref<Object> retornarObjChar(const std::string& name) const;
   Sprite getSprite(const std::string& character) const;
 
-  /// A centred word, in which accented letters are codes: "m{a4}e". Characters without a glyph are
+  /// A centered word, in which accented letters are codes: "m{a4}e". Characters without a glyph are
   /// left out, and a text with no glyph at all gives nothing.
   Ref<Object> setPalavra(const std::string& text) const;
   /// Lines of words, separated by "{br}". Every line starts at x = 0, whatever the alignment.
   Ref<Object> setFrase(const std::string& text, char alignment = 'l') const;
 
-  /// Centred numbers: "1234", "1.234", "1234,5" and "1.234,5". A gap of 0 stands for 0.1.
+  /// Centered numbers: "1234", "1.234", "1234,5" and "1.234,5". A gap of 0 stands for 0.1.
   Object& setInteiro(int number, float incrementoOffSet = 0) const;
   Object& setInteiroPonto(int number, float incrementoOffSet = 0) const;
   Object& setRacional(float number, float incrementoOffSet = 0) const;

@@ -82,7 +82,7 @@ Object& Copy(Object& glyph, std::string name) {
   return copy.Owner();
 }
 
-void CentreOnLastGlyph(Object& word) {
+void CenterOnLastGlyph(Object& word) {
   const Object& last = word.Child(word.ChildCount() - 1);
   const float rightEdge = last.position.x + WidthOf(last);
   for (Object& glyph : word.Children()) glyph.position.x -= rightEdge / 2;
@@ -94,7 +94,7 @@ void Row::Put(Object& glyph, float height, float gapAfter) {
   width_ += WidthOf(glyph) + gapAfter;
 }
 
-void Row::Centre() const {
+void Row::Center() const {
   for (Object& glyph : parent_.Children()) glyph.position.x -= width_ / 2;
 }
 
@@ -104,7 +104,7 @@ namespace AlphaNumeric_GM {
 
 Object& pivotCentralize_word(Object& word) {
   if (word.ChildCount() == 0 || !word.Child(word.ChildCount() - 1).Get<Image>()) return word;
-  glyphs::CentreOnLastGlyph(word);
+  glyphs::CenterOnLastGlyph(word);
   for (Object& glyph : word.Children()) glyph.scale = {1, 1};
   return word;
 }

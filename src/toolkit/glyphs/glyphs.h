@@ -32,7 +32,7 @@ Sprite SpriteIn(Ref<Object> numbers, Ref<Object> letters, Ref<Object> specials,
 Object& Copy(Object& glyph, std::string name);
 
 /// Moves the children left by half the way from the origin to the right edge of the last one.
-void CentreOnLastGlyph(Object& word);
+void CenterOnLastGlyph(Object& word);
 
 /// Lines glyphs up from left to right as the children of one object.
 class Row {
@@ -43,7 +43,7 @@ class Row {
   void Skip(float distance) { width_ += distance; }
   float Width() const { return width_; }
   /// Moves the children left by half the width.
-  void Centre() const;
+  void Center() const;
 
  private:
   Object& parent_;
@@ -55,9 +55,9 @@ class Row {
 /// Layout of glyphs that are children already.
 namespace AlphaNumeric_GM {
 
-/// Centres the row on the word's origin, with every glyph at scale 1.
+/// Centers the row on the word's origin, with every glyph at scale 1.
 Object& pivotCentralize_word(Object& word);
-/// Centres the first child.
+/// Centers the first child.
 Object& pivotCentralize_letter(Object& parent);
 /// Lines the children up from the origin, a quarter of `fatherScale` apart.
 void writeWord(Object& obj, float fatherScale);

@@ -59,7 +59,7 @@ class AlphaNumeric_Velko : public Component {
 
   // New objects.
 
-  /// A centred word at the origin or, for a single character, a bare glyph.
+  /// A centered word at the origin or, for a single character, a bare glyph.
   Object& setWord(const std::string& text) const;
   /// Grouped in threes: "1.234".
   Object& setNumber(int number) const;

@@ -49,7 +49,7 @@ class SameLayerAndOrder : public Component {
   void OnStart() override;
 };
 
-/// Fills a box from one colour at its top to another at its bottom.
+/// Fills a box from one color at its top to another at its bottom.
 class ChangeColorGradient : public Component {
  public:
   /// When empty, the box on its own object.

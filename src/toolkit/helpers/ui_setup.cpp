@@ -3,7 +3,7 @@
 namespace tarovin::Velko_GM {
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kCenter{0.5f, 0.5f};
 constexpr Vec2 kUnscaled{1, 1};
 
 }  // namespace
@@ -34,7 +34,7 @@ Object& _setRectTransform(Object& rect, Vec2 size, Vec2 pivot, Vec2 scale) {
 }
 
 Object& _setRectTransform(Object& rect, Vec2 size, Vec2 scale) {
-  return _setRectTransform(rect, size, kCentre, scale);
+  return _setRectTransform(rect, size, kCenter, scale);
 }
 
 Object& _setRectTransform(Object& rect) {
@@ -48,7 +48,7 @@ Object& _setRectTransform(Object& rect, const std::map<std::string, Vec2>& value
 }
 
 std::map<std::string, Vec2> RectTransformDefault() {
-  return {{"pivot", kCentre}, {"localScale", kUnscaled}};
+  return {{"pivot", kCenter}, {"localScale", kUnscaled}};
 }
 
 Image& _setImage(Image& image, const Sprite& sprite, std::optional<Color> color) {

@@ -27,7 +27,7 @@ void SetParentNewObj(Object& object, Object& parent, Vec2 localPosition);
 
 Object& resetRectTransform(Object& rect);
 Object& _setRectTransform(Object& rect, Vec2 size, Vec2 pivot, Vec2 scale);
-/// These two centre the pivot; the second moves the scale into the size.
+/// These two center the pivot; the second moves the scale into the size.
 Object& _setRectTransform(Object& rect, Vec2 size, Vec2 scale);
 Object& _setRectTransform(Object& rect);
 /// Takes "pivot" and "localScale" from `values` where `use` says so. Otherwise the pivot stays and
@@ -69,7 +69,7 @@ struct TextAttributes {
   Color color = kBlack;
   Font font = getFont();
   float lineSpacing = 1;  ///< 0 or less counts as 1.
-  Align align = Align::Centre;
+  Align align = Align::Center;
   VerticalAlign verticalAlign = VerticalAlign::Middle;
   bool wraps = false;
 };

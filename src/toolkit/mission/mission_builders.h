@@ -45,7 +45,7 @@ class Velko_MissionBuilders : public Velko_Mission {
   /// pictures than answers it falls back on `buildGameObjects`.
   Objects& buildGameObjectsWithSprites(Objects& objects, bool withImage, bool withString) const;
   /// Dresses existing objects: each gets its answer, its picture, and the answer's text, which one
-  /// with other children than a "Text" reads as its colour.
+  /// with other children than a "Text" reads as its color.
   Objects& buildGameObjectsPrefabs(Objects& objects) const;
 
   /// Tags that are on no object.

@@ -35,14 +35,14 @@ void text3dGUI::OnStart() {
 Vec2 TextOutline::GetOffset(int i) { return i < 0 ? Vec2{} : kCompass[i % kDirections]; }
 
 void TextOutline::OnStart() {
-  const TextMeshBehaviour& behaviour = *Owner().Get<TextMeshBehaviour>();
-  Owner().Get<Text>()->sortingOrder = behaviour.OrderLayer + 1;
+  const TextMeshBehaviour& behavior = *Owner().Get<TextMeshBehaviour>();
+  Owner().Get<Text>()->sortingOrder = behavior.OrderLayer + 1;
   for (int i = 0; i < kDirections; ++i) {
     Object& outline = Owner().Add("outline");
     copies_.emplace_back(outline.Add<Text>());
     auto& sorting = outline.Add<TextMeshBehaviour>();
-    sorting.NameLayer = behaviour.NameLayer;
-    sorting.OrderLayer = behaviour.OrderLayer;
+    sorting.NameLayer = behavior.NameLayer;
+    sorting.OrderLayer = behavior.OrderLayer;
     sorting.getRender();
   }
 }

@@ -14,7 +14,7 @@ constexpr const char* kFlower = "Shapes/flower";
 constexpr const char* kBalloon = "Shapes/balloon";
 constexpr const char* kSplash = "Shapes/splash";
 
-/// A large `shape` that takes each colour, with the unknown ball in its place until then.
+/// A large `shape` that takes each color, with the unknown ball in its place until then.
 template <class Caller>
 Caller& AddColorCaller(CallerScreen& screen, const char* shape, Vec2 at, float size) {
   screen.pool.Add<ElementsColor>();

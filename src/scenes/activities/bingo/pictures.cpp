@@ -106,7 +106,7 @@ void CallHiddenPictures(CallerScreen& screen) {
   AddPictureTable<CallTableSprite>(screen);
 }
 
-/// A marked picture turns grey, so here the picture itself is the button.
+/// A marked picture turns gray, so here the picture itself is the button.
 void FadingCard(CardScreen& screen) {
   screen.pool.Add<ElementsSprite>();
   auto& cells = screen.card.Add<CartoucheImage>().m_Image;

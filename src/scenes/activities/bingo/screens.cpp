@@ -127,7 +127,7 @@ CardScreen::CardScreen(SceneBuilder& builder, const ActivityEntry& activity)
   scene.Stage().FindChild("HitsCounter")->SetActive(false);
   joker_.Add<Game::Bingo::Joker>().m_joker = kit::MascotSprite(1, kit::Pose::Happy);
 
-  // The behaviour sits above the button: taking a mark back hides that, and hiding the behaviour
+  // The behavior sits above the button: taking a mark back hides that, and hiding the behavior
   // would end its change of scene halfway.
   Object& wayOut = scene.Add("WayOut", kCallPlace);
   auto& finish = wayOut.Add<StudentsBingoFinishBehaviour>();

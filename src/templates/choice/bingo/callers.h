@@ -72,7 +72,7 @@ class CallObjectColorSplash : public CallObjectColor {
   void ShowEnd() override;
 };
 
-/// Shows a colour's name.
+/// Shows a color's name.
 class CallObjectColorString : public BoardCaller {
  protected:
   bool ShowNext() override;

@@ -52,7 +52,7 @@ struct FillColor : CardFiller {
   void FillContent() override;
 };
 
-// Three ways to show named colours: the colour, both, and the name.
+// Three ways to show named colors: the color, both, and the name.
 
 struct FillColorOnlyStudent : CardFiller {
   void FillContent() override;

@@ -32,7 +32,7 @@ struct FillStringHopscotch : CardFiller {
 class BtnCartoucheHopscotch : public CardMark {
  public:
   Ref<Text> m_Text;
-  /// Shown on a marked square, if there is one, so that the mark is more than a colour.
+  /// Shown on a marked square, if there is one, so that the mark is more than a color.
   Ref<Object> marker;
 
  protected:

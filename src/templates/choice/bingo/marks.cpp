@@ -50,7 +50,7 @@ void BtnCartouche::ShowMarked(bool marked) {
 
 void BtnCartoucheInsects::ShowMarked(bool marked) {
   (m_Image ? *m_Image : Owner().Child(0)).SetActive(marked);
-  Owner().Get<Renderer>()->color = marked ? kGrey : kWhite;
+  Owner().Get<Renderer>()->color = marked ? kGray : kWhite;
 }
 
 }  // namespace tarovin

@@ -61,7 +61,7 @@ class BtnCartouche : public CardMark {
   float HoverGrowth() const override { return notIncrese ? 1 : 1.05f; }
 };
 
-/// Shows `m_Image`, or else its child 0, and turns the picture of its own object grey.
+/// Shows `m_Image`, or else its child 0, and turns the picture of its own object gray.
 class BtnCartoucheInsects : public CardMark {
  public:
   Ref<Object> m_Image;

@@ -32,7 +32,7 @@ class CallTableColor : public TableCaller {
   void Fill() override;
 };
 
-/// Lists the colours' names.
+/// Lists the colors' names.
 class CallTableColorString : public TableCaller {
  protected:
   void Fill() override;

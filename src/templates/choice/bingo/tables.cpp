@@ -14,9 +14,9 @@ void TableColorImage::SetColorList(const std::vector<Color>& list,
 }
 
 void TableColorImage::Uncover(int slot) {
-  constexpr Color kLightGrey{0.88f, 0.88f, 0.88f, 1};
+  constexpr Color kLightGray{0.88f, 0.88f, 0.88f, 1};
   if (const auto frame = m_Image[slot]->Owner().Parent()) {
-    frame->Get<Renderer>()->color = kLightGrey;
+    frame->Get<Renderer>()->color = kLightGray;
   }
 }
 

@@ -12,7 +12,7 @@
 namespace tarovin {
 namespace Game::Bingo {
 
-/// Tints each image, and turns the frame around it, its parent, light grey.
+/// Tints each image, and turns the frame around it, its parent, light gray.
 class TableColorImage : public Component, public ISetColorList {
  public:
   std::vector<Ref<Image>> m_Image;
@@ -20,7 +20,7 @@ class TableColorImage : public Component, public ISetColorList {
   void SetColorList(const std::vector<Color>& list, const std::vector<std::string>& names) final;
 
  protected:
-  /// What else changes when a slot gets its colour.
+  /// What else changes when a slot gets its color.
   virtual void Uncover(int slot);
 };
 

@@ -76,7 +76,7 @@ class BoardColorWithString : public Component, public IColor, public UnseenText 
   Color GetColor() const override { return m_Image->color; }
 };
 
-/// Given "name/colour", it paints its shapes in the colour and keeps the name.
+/// Given "name/color", it paints its shapes in the color and keeps the name.
 class BoardColor : public Component, public UnseenText {
  public:
   std::vector<Ref<Renderer>> m_Images;

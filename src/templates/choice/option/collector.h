@@ -44,20 +44,20 @@ class Collector : public Component, public Interface::ICollector, public IReset 
   Ref<Object> marker_;
 };
 
-/// Also holds the chosen tile's picture, which is grey for as long as it is held.
+/// Also holds the chosen tile's picture, which is gray for as long as it is held.
 class CollectorInsects : public Collector, public ISpriteRenderer {
  public:
-  void SetSpriteRenderer(Ref<Image> renderer) override { greyed_ = renderer; }
-  Ref<Image> GetSpriteRenderer() const override { return greyed_; }
+  void SetSpriteRenderer(Ref<Image> renderer) override { grayed_ = renderer; }
+  Ref<Image> GetSpriteRenderer() const override { return grayed_; }
 
   void Reset() override {
-    if (greyed_) greyed_->color = kWhite;
-    greyed_ = nullptr;
+    if (grayed_) grayed_->color = kWhite;
+    grayed_ = nullptr;
     Collector::Reset();
   }
 
  private:
-  Ref<Image> greyed_;
+  Ref<Image> grayed_;
 };
 
 }  // namespace tarovin::Game::ChooseOptions

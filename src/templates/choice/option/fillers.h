@@ -50,13 +50,13 @@ class FillSpriteWithString : public AllAnswersFiller {
   int Show(const Missao& mission) override;
 };
 
-/// From texts of the form "colour/name": the question's colour and name, and the answers' names.
+/// From texts of the form "color/name": the question's color and name, and the answers' names.
 class FillColorWithString : public AllAnswersFiller {
  protected:
   int Show(const Missao& mission) override;
 };
 
-/// From texts of the same form: the question's name, and the answers' colours and names.
+/// From texts of the same form: the question's name, and the answers' colors and names.
 class FillStringWithColor : public AllAnswersFiller {
  protected:
   int Show(const Missao& mission) override;
@@ -90,7 +90,7 @@ class FillLetterString : public Filler {
   void FillContent() override;
 };
 
-/// The colours of "ElementsColor", and any one of them as the question.
+/// The colors of "ElementsColor", and any one of them as the question.
 class FillColor : public Filler {
  public:
   void FillContent() override;

@@ -29,7 +29,7 @@ void SelectSpriteInsects::Choose(ICollector& collector) {
   if (const Ref<Image> former = holder->GetSpriteRenderer()) former->color = kWhite;
   SelectSprite::Choose(collector);
   holder->SetSpriteRenderer(m_SpriteRender);
-  m_SpriteRender->color = kGrey;
+  m_SpriteRender->color = kGray;
 }
 
 std::string SelectStringWithSprite::Spoken() const {

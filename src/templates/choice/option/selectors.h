@@ -45,7 +45,7 @@ class SelectSprite : public SpeakingSelector {
   void Choose(Interface::ICollector& collector) override;
 };
 
-/// Says the name of its first child instead, and greys its picture. It needs a `CollectorInsects`.
+/// Says the name of its first child instead, and grays its picture. It needs a `CollectorInsects`.
 class SelectSpriteInsects : public SelectSprite {
  protected:
   std::string Spoken() const override { return Owner().Child(0).name; }
@@ -74,7 +74,7 @@ class SelectStringWithSprite : public SpeakingSelector {
   void Choose(Interface::ICollector& collector) override { collector.SetString(Answer()); }
 };
 
-/// Chooses its colour with a click, and leaves the check to a confirm button.
+/// Chooses its color with a click, and leaves the check to a confirm button.
 class SelectColor : public Component, public IEventMouseDown {
  public:
   Ref<Object> m_Selection;
@@ -87,8 +87,8 @@ class SelectColor : public Component, public IEventMouseDown {
 
 namespace tarovin {
 
-/// Chooses its colour, and says the name of its first child: the shape that `AnswerColorSetter`
-/// names after that colour.
+/// Chooses its color, and says the name of its first child: the shape that `AnswerColorSetter`
+/// names after that color.
 class AnswerColorSelector : public Game::ChooseOptions::SpeakingOption {
  public:
   Ref<Object> m_Selected;

@@ -30,7 +30,7 @@ class TableString : public Component, public IStringList {
   std::vector<std::string> GetStringList() const override;
 };
 
-/// Colours, without their names.
+/// Colors, without their names.
 class TableColor : public Component, public IColorList {
  public:
   std::vector<Ref<Renderer>> m_SpriteRender;

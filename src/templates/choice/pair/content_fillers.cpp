@@ -35,19 +35,19 @@ void FillAnswerString::Deal(int pairs, ISetStringList& holder) {
 }
 
 std::vector<ColorWithString> FillAnswerColorWithString::ReadAnswers() const {
-  std::vector<ColorWithString> colours;
+  std::vector<ColorWithString> colors;
   for (const std::string& answer : CurrentMission().AnswerTexts()) {
-    colours.push_back(ColorWithString::Parse(answer));
+    colors.push_back(ColorWithString::Parse(answer));
   }
-  return colours;
+  return colors;
 }
 
 void FillAnswerColorWithString::Deal(int pairs, ISetColorWithStringList& holder) {
   std::vector<ColorWithString> items;
   for (int i = 0; i < pairs; ++i) {
-    const ColorWithString colour = TakeRandom(answers_);
-    items.push_back(colour);
-    items.emplace_back(kMagenta, colour.GetString());
+    const ColorWithString color = TakeRandom(answers_);
+    items.push_back(color);
+    items.emplace_back(kMagenta, color.GetString());
   }
   holder.SetColorWithStringList(items);
 }

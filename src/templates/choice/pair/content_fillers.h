@@ -38,14 +38,14 @@ class ContentFiller : public Component,
   Ref<HolderRole> holder_;
 };
 
-/// Each drawn text twice. It also serves the colours, which are written "red,green,blue".
+/// Each drawn text twice. It also serves the colors, which are written "red,green,blue".
 class FillAnswerString : public ContentFiller<std::string, ISetStringList> {
  protected:
   std::vector<std::string> ReadAnswers() const override;
   void Deal(int pairs, ISetStringList& holder) override;
 };
 
-/// From "red,green,blue/name": the colour, and the name on magenta.
+/// From "red,green,blue/name": the color, and the name on magenta.
 class FillAnswerColorWithString : public ContentFiller<ColorWithString, ISetColorWithStringList> {
  protected:
   std::vector<ColorWithString> ReadAnswers() const override;

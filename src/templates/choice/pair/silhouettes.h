@@ -5,7 +5,7 @@
 // Picture boards on which one copy of each picture is only its shape.
 namespace tarovin {
 
-/// Recolours the first of the slots that show each picture. Found beside the table.
+/// Recolors the first of the slots that show each picture. Found beside the table.
 struct IChangeColorToShadow : virtual Role {
   virtual void ColorToShadow(const std::vector<Ref<Object>>& m_gameObject) = 0;
 };

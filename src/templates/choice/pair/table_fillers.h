@@ -25,11 +25,11 @@ class TableFiller : public Component, public IFillContent {
 class FillColor : public TableFiller<IGetStringList, ISetColorList> {
  public:
   void FillContent() override {
-    std::vector<Color> colours;
+    std::vector<Color> colors;
     for (const std::string& text : holder_->GetStringList()) {
-      colours.push_back(ColorExtension::stringToColor(text));
+      colors.push_back(ColorExtension::stringToColor(text));
     }
-    table_->SetColorList(Shuffled(colours), {});
+    table_->SetColorList(Shuffled(colors), {});
   }
 };
 

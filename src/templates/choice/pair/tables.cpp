@@ -13,7 +13,7 @@ void AnswerTableWithTexts::Write(int slot, const std::string& text, bool shown) 
 
 void AnswerTableColor::SetColorList(const std::vector<Color>& list,
                                     const std::vector<std::string>& /*names*/) {
-  LayOut(list, [](Color colour, Image& slot, int) { slot.color = colour; });
+  LayOut(list, [](Color color, Image& slot, int) { slot.color = color; });
 }
 
 void AnswerTableString::SetStringList(const std::vector<std::string>& list) {

@@ -36,7 +36,7 @@ struct AnswerTableWithTexts : AnswerTable {
   void Write(int slot, const std::string& text, bool shown = true) const;
 };
 
-/// A pair shares its colour.
+/// A pair shares its color.
 class AnswerTableColor : public AnswerTable, public ISetColorList {
  public:
   void SetColorList(const std::vector<Color>& list, const std::vector<std::string>& names) override;
@@ -50,7 +50,7 @@ class AnswerTableString : public AnswerTableWithTexts, public ISetStringList {
 
 // In the tables below, a pair shares the name of its slots.
 
-/// A magenta item shows its name on white, any other its colour.
+/// A magenta item shows its name on white, any other its color.
 class AnswerTableColorWithString : public AnswerTableWithTexts, public ISetColorWithStringList {
  public:
   void SetColorWithStringList(const std::vector<ColorWithString>& list) override;

@@ -33,8 +33,8 @@ void PairTile::Reset() {
 void SelectColor::Announce(int /*pair*/) { MusicPlayer()->TocarFX(SonsFX::Clique); }
 
 std::string SelectColor::Key() const {
-  const Color colour = m_SpriteRender->color;
-  return fmt::format("{},{},{}", colour.r, colour.g, colour.b);
+  const Color color = m_SpriteRender->color;
+  return fmt::format("{},{},{}", color.r, color.g, color.b);
 }
 
 void SpeakingTile::Announce(int pair) {

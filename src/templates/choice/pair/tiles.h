@@ -41,7 +41,7 @@ class PairTile : public Component, public IEventMouseDown, public IReset {
   bool isClicked_ = false;
 };
 
-/// Clicks, and is compared by its colour.
+/// Clicks, and is compared by its color.
 class SelectColor : public PairTile {
  public:
   Ref<Image> m_SpriteRender;
@@ -51,7 +51,7 @@ class SelectColor : public PairTile {
   std::string Key() const override;
 };
 
-/// A tile that speaks, and whose marker takes its pair's colour.
+/// A tile that speaks, and whose marker takes its pair's color.
 class SpeakingTile : public PairTile, public SpeaksOnPress {
  public:
   /// One for each pair.

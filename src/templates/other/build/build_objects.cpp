@@ -21,7 +21,7 @@ void BuildObjectsAnswerSelector::OnPress() {
   const auto picture = Owner().Get<Image>();
   picked->SetSpriteRenderer(picture);
   Require<IString>(kBlackboard)->SetString(nameObj);
-  picture->color = kGrey;
+  picture->color = kGray;
 }
 
 void BuildObjectsQuestionSelector::OnPress() {

@@ -16,7 +16,7 @@ class NinjaObjectEngine : public Component {
   float force = 200;
   float rotation = 35;  ///< Degrees a second.
 
-  /// Cuts it, with a green or a red splash, or with one in its own colour.
+  /// Cuts it, with a green or a red splash, or with one in its own color.
   void InstantiateCut(bool correct);
   void InstantiateCut();
 
@@ -29,7 +29,7 @@ class NinjaObjectEngine : public Component {
   Object& CopyInPlace(const Prefab& prefab) const;
 };
 
-/// Colours everything that is drawn on its object and below it.
+/// Colors everything that is drawn on its object and below it.
 class SplashBehaviour : public Component {
  public:
   void SetColor(bool correct) { correct ? SetColor(0, 0.6f, 0, 1) : SetColor(1, 0, 0, 1); }

@@ -20,8 +20,8 @@ const LOManager::Objects& PooledObjects() {
 
 /// Child 0 of the object's child 0, if it has one.
 Ref<Object> LabelOf(const Object& object) {
-  const bool labelled = object.ChildCount() > 0 && object.Child(0).ChildCount() > 0;
-  return labelled ? &object.Child(0).Child(0) : nullptr;
+  const bool labeled = object.ChildCount() > 0 && object.Child(0).ChildCount() > 0;
+  return labeled ? &object.Child(0).Child(0) : nullptr;
 }
 
 /// Shuffles the answers so that the first `dealt` hold a right one.

@@ -71,12 +71,12 @@ class ClearItem : public Component {
   void OnPress() override;
 };
 
-/// Gives the character's body one colour, whatever the state of the game.
+/// Gives the character's body one color, whatever the state of the game.
 class SelectColor : public Component {
  public:
   Ref<Renderer> corpo;
   Color color;
-  /// Its own marker, and those of the other colours.
+  /// Its own marker, and those of the other colors.
   Ref<Object> currentSelection;
   std::vector<Ref<Object>> selection;
 

@@ -20,10 +20,10 @@ bool UsesWholeTray() {
   });
 }
 
-bool NeighbourHolds(const Object& cell, const std::string& text) {
-  const auto neighbours = cell.Get<IGetTransformList>()->GetTransformList();
-  return std::any_of(neighbours.begin(), neighbours.end(),
-                     [&](const auto& neighbour) { return TextOf(*neighbour) == text; });
+bool NeighborHolds(const Object& cell, const std::string& text) {
+  const auto neighbors = cell.Get<IGetTransformList>()->GetTransformList();
+  return std::any_of(neighbors.begin(), neighbors.end(),
+                     [&](const auto& neighbor) { return TextOf(*neighbor) == text; });
 }
 
 /// Whether the cells from `next` on can be filled with `texts` so that the grid is right.
@@ -33,7 +33,7 @@ bool CanComplete(const Places& cells, int next, const std::vector<std::string>& 
   if (IsGiven(cell)) return CanComplete(cells, next + 1, texts);
 
   return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
-    if (NeighbourHolds(cell, text)) return false;
+    if (NeighborHolds(cell, text)) return false;
     cell.Get<IString>()->SetString(text);
     const bool completes = CanComplete(cells, next + 1, texts);
     cell.Get<IString>()->SetString("");
@@ -45,8 +45,8 @@ bool CanComplete(const Places& cells, int next, const std::vector<std::string>& 
 
 bool CheckAnswer::Check() {
   const std::string own = TextOf(Owner());
-  return std::all_of(m_otherRef.begin(), m_otherRef.end(), [&](const auto& neighbour) {
-    const std::string other = TextOf(*neighbour);
+  return std::all_of(m_otherRef.begin(), m_otherRef.end(), [&](const auto& neighbor) {
+    const std::string other = TextOf(*neighbor);
     return !own.empty() && !other.empty() && own != other;
   });
 }

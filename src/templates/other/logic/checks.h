@@ -6,17 +6,17 @@
 
 namespace tarovin::Game::LogicSprite {
 
-/// On a grid cell: it passes when it and each of its neighbours are filled, and differ.
+/// On a grid cell: it passes when it and each of its neighbors are filled, and differ.
 class CheckAnswer : public Component, public ICheck<bool>, public IGetTransformList {
  public:
-  /// The neighbours.
+  /// The neighbors.
   std::vector<Ref<Object>> m_otherRef;
 
   bool Check() override;
   std::vector<Ref<Object>> GetTransformList() const override { return m_otherRef; }
 };
 
-/// On a grid cell: lists the cell, and then its neighbours.
+/// On a grid cell: lists the cell, and then its neighbors.
 class ReturnArrayObjectsCheck : public Component, public IGetGameObjectList {
  public:
   std::vector<Ref<Object>> Get() const override;

@@ -63,7 +63,7 @@ class AnswerContentOutMusic : public WordCard {
   void ShowPicked(bool picked) override { m_Select->SetActive(picked); }
 };
 
-/// Changes the colour of its word while it is picked. It says its word even from under the cover.
+/// Changes the color of its word while it is picked. It says its word even from under the cover.
 class AnswerContentOutMusicWithColor : public WordCard {
  public:
   Color m_initial;

@@ -67,7 +67,7 @@ class PairAssociationContentFillerImage : public Component, public IFillContent 
 
   /// Throws a `Fault` when the mission does not give each question a partner and a name.
   void FillContent() override;
-  /// After a miss: every answer is loose again, in its own colour and at its start position.
+  /// After a miss: every answer is loose again, in its own color and at its start position.
   void RestoreDefaultColor() { InitializePosition(); }
 
  protected:

@@ -19,7 +19,7 @@ void StoryTellingSelectionManager::Pick(Object& place, SelectedType type) {
   SetGameObject(place);
   SetEnum(type);
   SetSprite(PickedImage()->sprite);
-  PickedImage()->color = kGrey;
+  PickedImage()->color = kGray;
 }
 
 Ref<Image> StoryTellingSelectionManager::PickedImage() const {

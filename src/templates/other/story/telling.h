@@ -6,7 +6,7 @@
 #include "widgets/speaks_on_press.h"
 
 // How pictures move between the cards and the slots of a story. A picture is white while it is
-// free and grey while it is picked; a card is black while a slot shows its picture.
+// free and gray while it is picked; a card is black while a slot shows its picture.
 namespace tarovin::StoryTellingGame {
 
 /// On "SelectionManager": the picked card or slot, and its picture.

@@ -1,4 +1,4 @@
-#include "templates/other/colour/association_play.h"
+#include "templates/other/color/association_play.h"
 
 #include "core/director.h"
 #include "engine/image.h"

@@ -7,18 +7,18 @@
 #include "engine/image.h"
 #include "templates/other/rows.h"
 
-// The board of colour association: rows with a slot to be coloured each, and a bank of swatches.
+// The board of color association: rows with a slot to be colored each, and a bank of swatches.
 namespace tarovin {
 
-/// On "Answers": paints the `Image` of each child and names the child after its colour.
+/// On "Answers": paints the `Image` of each child and names the child after its color.
 class ColorAnswerContentManager : public AnswerBank, public IColorList {
  public:
-  /// Throws a `Fault` unless there is one colour and one name for each swatch.
+  /// Throws a `Fault` unless there is one color and one name for each swatch.
   void SetColorList(const std::vector<Color>& list, const std::vector<std::string>& names) override;
   std::vector<Color> GetColorList() const override;
 };
 
-/// On "Questions": the rows, and the colour that the latest of them wants. It does not show it.
+/// On "Questions": the rows, and the color that the latest of them wants. It does not show it.
 class ColorQuestionContentManager : public QuestionRows,
                                     public IColor,
                                     public IInt,

@@ -1,10 +1,10 @@
-#include "templates/other/colour/choice.h"
+#include "templates/other/color/choice.h"
 
 #include "core/roles/list_roles.h"
 #include "core/shuffle.h"
 #include "engine/scene.h"
 #include "framework/activity/mission.h"
-#include "templates/other/colour/paints.h"
+#include "templates/other/color/paints.h"
 
 namespace tarovin {
 

@@ -10,12 +10,12 @@
 
 namespace tarovin {
 
-/// The answers of a colour mission, as a table of swatches takes them.
+/// The answers of a color mission, as a table of swatches takes them.
 struct Paints {
   std::vector<Color> colors;
   std::vector<std::string> names;
 
-  /// From answers such as "255,128,0/orange". One without a slash adds a colour and no name.
+  /// From answers such as "255,128,0/orange". One without a slash adds a color and no name.
   static Paints Parse(const std::vector<std::string>& answers) {
     Paints paints;
     for (const std::string& answer : answers) {
@@ -27,10 +27,10 @@ struct Paints {
   }
 };
 
-/// Throws a `Fault` for a mission that none of the `offered` colours would solve.
+/// Throws a `Fault` for a mission that none of the `offered` colors would solve.
 inline void RequireAmong(const std::vector<Color>& offered, Color wanted) {
   if (std::find(offered.begin(), offered.end(), wanted) == offered.end()) {
-    throw Fault("no swatch has the colour that the mission asks for");
+    throw Fault("no swatch has the color that the mission asks for");
   }
 }
 

@@ -2,22 +2,22 @@
 #include "scenes/kit/movable_tiles.h"
 #include "templates/choice/btn_down.h"
 #include "templates/choice/option/selectors.h"
-#include "templates/other/colour/association_board.h"
-#include "templates/other/colour/association_play.h"
-#include "templates/other/colour/choice.h"
+#include "templates/other/color/association_board.h"
+#include "templates/other/color/association_play.h"
+#include "templates/other/color/choice.h"
 #include "widgets/answer_displays.h"
 #include "widgets/name_label.h"
 
 namespace tarovin {
 namespace {
 
-// A drawing that takes a colour is two pictures of one size: a white one that is tinted, and what
+// A drawing that takes a color is two pictures of one size: a white one that is tinted, and what
 // is drawn over it.
-std::string PaintOf(const std::string& drawing) { return "Props/Colouring/" + drawing + "-paint"; }
-std::string LinesOf(const std::string& drawing) { return "Props/Colouring/" + drawing; }
+std::string PaintOf(const std::string& drawing) { return "Props/Coloring/" + drawing + "-paint"; }
+std::string LinesOf(const std::string& drawing) { return "Props/Coloring/" + drawing; }
 
-/// A drawing that has a colour, and splashes of which one has it too.
-void BuildColourChoice(SceneBuilder& scene, const ActivityEntry& activity) {
+/// A drawing that has a color, and splashes of which one has it too.
+void BuildColorChoice(SceneBuilder& scene, const ActivityEntry& activity) {
   const auto frame = kit::ActivityFrame(scene, activity);
 
   constexpr Vec2 kDrawingSize{720, 400};
@@ -51,17 +51,17 @@ void BuildColourChoice(SceneBuilder& scene, const ActivityEntry& activity) {
 }
 
 /// An unpainted, nameless `drawing` in the upper part of `tile`, for a `ColorPlace`.
-Object& AddColourPlace(Object& parent, Vec2 at, const std::string& drawing, float size, Rect tile,
-                       const theme::Palette& palette) {
+Object& AddColorPlace(Object& parent, Vec2 at, const std::string& drawing, float size, Rect tile,
+                      const theme::Palette& palette) {
   Image& paint = kit::Picture(parent, PaintOf(drawing), at, {size, size});
   paint.color = kClear;
   Object& place = paint.Owner();
   place.name.clear();
   place.Add<Collider>().rect = tile;
 
-  Object& first = place.Add("Pick", tile.Centre());
+  Object& first = place.Add("Pick", tile.Center());
   first.SetActive(false);
-  const kit::Tile card = kit::TileUnder(place, tile.Centre(), tile.Size(), palette);
+  const kit::Tile card = kit::TileUnder(place, tile.Center(), tile.Size(), palette);
   card.face.fillBottom.reset();
   Object& marker = card.AddMarker();
   marker.SetParent(first);
@@ -73,7 +73,7 @@ Object& AddColourPlace(Object& parent, Vec2 at, const std::string& drawing, floa
 
 constexpr Vec2 kPageSize{320, 460};
 
-/// A hidden page of the colouring book: `drawing`, and a caption that says how to colour it.
+/// A hidden page of the coloring book: `drawing`, and a caption that says how to color it.
 void AddPage(Object& rows, const std::string& drawing, const std::string& caption,
              const theme::Palette& palette) {
   Object& row = rows.Add("Row");
@@ -85,8 +85,8 @@ void AddPage(Object& rows, const std::string& drawing, const std::string& captio
   words.Owner().depth = 1;
 
   constexpr Vec2 kDrawingPlace{0, 50};
-  Object& slot = AddColourPlace(row, kDrawingPlace, drawing, 290,
-                                Rect::Around(-kDrawingPlace, kPageSize), palette);
+  Object& slot = AddColorPlace(row, kDrawingPlace, drawing, 290,
+                               Rect::Around(-kDrawingPlace, kPageSize), palette);
   slot.Add<ColorQuestionSelectionManager>();
   kit::MedalWhenLocked(slot, {-132, 156}, 88);
 
@@ -96,7 +96,7 @@ void AddPage(Object& rows, const std::string& drawing, const std::string& captio
 }
 
 /// Drawings that are hung up one by one, and jars with the paint for each.
-void BuildColourAssociation(SceneBuilder& scene, const ActivityEntry& activity) {
+void BuildColorAssociation(SceneBuilder& scene, const ActivityEntry& activity) {
   const auto frame = kit::ActivityFrame(scene, activity);
 
   Object& pages = frame.board.Add("Pages", {0, 130});
@@ -114,10 +114,10 @@ void BuildColourAssociation(SceneBuilder& scene, const ActivityEntry& activity) 
   Object& bank = frame.board.Add("Answers", {0, -222});
   bank.Add<ColorAnswerContentManager>();
   constexpr Vec2 kJarTile{216, 226};
-  const int jars = activity.options.Int("colours", rows.ChildCount());
+  const int jars = activity.options.Int("colors", rows.ChildCount());
   for (const Vec2 at : kit::Grid(jars, jars, kJarTile, {18, 0})) {
     Object& jar =
-        AddColourPlace(bank, at, "jar", 150, Rect::Around({0, -26}, kJarTile), frame.palette);
+        AddColorPlace(bank, at, "jar", 150, Rect::Around({0, -26}, kJarTile), frame.palette);
     jar.Add<ColorAnswerSelectionManager>();
     Text& name = kit::Label(jar, "Name", {0, -100}, {kJarTile.x - 16, 56},
                             {.size = 40, .font = Font::Reading});
@@ -131,9 +131,9 @@ void BuildColourAssociation(SceneBuilder& scene, const ActivityEntry& activity) 
 
 }  // namespace
 
-void RegisterColourTemplates() {
-  RegisterTemplate("colour/choice", BuildColourChoice);
-  RegisterTemplate("colour/association", BuildColourAssociation);
+void RegisterColorTemplates() {
+  RegisterTemplate("color/choice", BuildColorChoice);
+  RegisterTemplate("color/association", BuildColorAssociation);
 }
 
 }  // namespace tarovin

@@ -2,11 +2,11 @@
 
 #include "templates/choice/option/checkers.h"
 
-// Colour choice: "Question" shows a colour, and the pupil presses the swatch that has it too.
+// Color choice: "Question" shows a color, and the pupil presses the swatch that has it too.
 namespace tarovin {
 
-/// On "FillContent": paints "Question", and deals the mission's colours to "Answers" in a new
-/// order. An answer is a colour text, with or without a slash and a name.
+/// On "FillContent": paints "Question", and deals the mission's colors to "Answers" in a new
+/// order. An answer is a color text, with or without a slash and a name.
 class ColorContentFiller : public Component, public IFillContent {
  public:
   void FillContent() override;
@@ -15,7 +15,7 @@ class ColorContentFiller : public Component, public IFillContent {
   void OnStart() override { FillContent(); }
 };
 
-/// The chosen colour is the question's.
+/// The chosen color is the question's.
 class ColorContentVerifier : public Game::ChooseOptions::Checker {
  protected:
   bool IsRight(const Game::ChooseOptions::Interface::ICollector& choice) const override;

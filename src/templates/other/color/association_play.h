@@ -6,7 +6,7 @@
 
 namespace tarovin {
 
-/// The record of the template that moves colours.
+/// The record of the template that moves colors.
 class ColorAssociationSelectionManager : public SelectionRecord, public IColor {
  public:
   Color content = kClear;
@@ -20,7 +20,7 @@ class ColorAssociationSelectionManager : public SelectionRecord, public IColor {
   }
 };
 
-/// A place that holds the colour of its object's `Image`, and has that colour's name as its
+/// A place that holds the color of its object's `Image`, and has that color's name as its
 /// object's. It is empty while it is transparent. Its first child is the marker of a pick.
 class ColorPlace : public SwapPlace {
  public:
@@ -32,13 +32,13 @@ class ColorPlace : public SwapPlace {
   void ShowPicked(bool picked) override { Owner().Child(0).SetActive(picked); }
 };
 
-/// A swatch of the bank. After each move it says the name of the colour that it has then.
+/// A swatch of the bank. After each move it says the name of the color that it has then.
 class ColorAnswerSelectionManager : public ColorPlace, public SpeaksOnPress {
  protected:
   void OnPress() override;
 };
 
-/// The slot of a row. Taking a picked swatch's colour has it checked.
+/// The slot of a row. Taking a picked swatch's color has it checked.
 class ColorQuestionSelectionManager : public ColorPlace {
  protected:
   void OnPress() override;

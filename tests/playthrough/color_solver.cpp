@@ -5,18 +5,18 @@
 namespace tarovin {
 namespace {
 
-/// Swatches are named after their colours.
-void TapColour(const Play& play, bool right) {
+/// Swatches are named after their colors.
+void TapColor(const Play& play, bool right) {
   for (const Respostas& answer : CurrentMission().GetRespostas()) {
     if (answer.correto == right) return play.app.Tap(*Find(Split(answer.resposta, '/').back()));
   }
   throw Fault("the mission has no such answer");
 }
 
-const SolverFor kColour("colour", [](const Play& play) {
-  const bool paints = play.activity.templateName == "colour/association";
+const SolverFor kColor("color", [](const Play& play) {
+  const bool paints = play.activity.templateName == "color/association";
   const Tally tally = play.AnswerAll([&](bool right) {
-    TapColour(play, right);
+    TapColor(play, right);
     if (!paints) return;
     if (Play::Hits() == 2) play.LookAfter(0.2, "picked");
     play.app.Tap(Require<ICollider2DGetter>("Questions")->GetCollider2D()->Owner());

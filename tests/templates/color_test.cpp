@@ -8,9 +8,9 @@ namespace {
 constexpr Color kRed{1, 0, 0};
 constexpr Color kBlue{0, 0, 1};
 
-using ColourChoice = BoardTest;
+using ColorChoice = BoardTest;
 
-TEST_F(ColourChoice, ColoursAreComparedByValueAndNeedNoNames) {
+TEST_F(ColorChoice, ColorsAreComparedByValueAndNeedNoNames) {
   const Missao mission{
       .pergunta = "0,0,x",
       .respostas = {{"0,0,255,255"}, {"0,0,254"}, {"0,0,255,254"}, {"9,9,9"}, {"0,9,0"}}};
@@ -26,12 +26,12 @@ TEST_F(ColourChoice, ColoursAreComparedByValueAndNeedNoNames) {
   EXPECT_EQ(Play::Hits(), 1);
 }
 
-TEST_F(ColourChoice, AQuestionThatNoSwatchMatchesIsAFault) {
+TEST_F(ColorChoice, AQuestionThatNoSwatchMatchesIsAFault) {
   Deal({{.pergunta = "1,2,3", .respostas = {5, {"3,2,1"}}}}, BuildActivity, *ActivityNumbered(63));
-  ExpectError("no swatch has the colour");
+  ExpectError("no swatch has the color");
 }
 
-class ColourAssociation : public BoardTest {
+class ColorAssociation : public BoardTest {
  protected:
   void DealRows(const std::vector<std::string>& questions, const std::string& last = "9,9,9/ink") {
     std::vector<Missao> missions;
@@ -52,7 +52,7 @@ class ColourAssociation : public BoardTest {
   }
 };
 
-TEST_F(ColourAssociation, AWrongColourStaysUntilAnotherTakesItsPlace) {
+TEST_F(ColorAssociation, AWrongColorStaysUntilAnotherTakesItsPlace) {
   DealRows({"0,0,255;3", "255,0,0;0"});
   app->Tap(Jar(2));
   app->Tap(Jar(0));
@@ -74,7 +74,7 @@ TEST_F(ColourAssociation, AWrongColourStaysUntilAnotherTakesItsPlace) {
   EXPECT_THROW(app->Tap(Slot(3)), Fault) << "a right slot is locked";
 }
 
-TEST_F(ColourAssociation, AnExchangeThatEndsOnASwatchIsSpokenAndNotChecked) {
+TEST_F(ColorAssociation, AnExchangeThatEndsOnASwatchIsSpokenAndNotChecked) {
   DealRows({"0,0,255;0"});
   Move(Jar(0), Slot(0));
   app->UntilPlaying();
@@ -90,10 +90,10 @@ TEST_F(ColourAssociation, AnExchangeThatEndsOnASwatchIsSpokenAndNotChecked) {
   EXPECT_EQ(Play::Hits(), 0);
 }
 
-TEST_F(ColourAssociation, ContentThatCannotBeSolvedIsAFault) {
+TEST_F(ColorAssociation, ContentThatCannotBeSolvedIsAFault) {
   for (const auto& [question, error] : {std::pair{"255,0;0", "not three numbers"},
                                         {"256,0,0;0", "not three numbers"},
-                                        {"1,1,1;0", "no swatch has the colour"}}) {
+                                        {"1,1,1;0", "no swatch has the color"}}) {
     DealRows({question});
     ExpectError(error);
   }

@@ -1,8 +1,8 @@
-#include "templates/other/colour/association_board.h"
+#include "templates/other/color/association_board.h"
 
 #include "engine/scene.h"
 #include "framework/activity/mission.h"
-#include "templates/other/colour/paints.h"
+#include "templates/other/color/paints.h"
 #include "templates/slots.h"
 
 namespace tarovin {
@@ -25,7 +25,7 @@ void ColorAnswerContentManager::SetColorList(const std::vector<Color>& list,
                                              const std::vector<std::string>& names) {
   const auto swatches = Get();
   WriteSlots(SlotsOn<Renderer>(swatches), &Renderer::color, list);
-  if (names.size() < list.size()) throw Fault("a colour of the bank has no name");
+  if (names.size() < list.size()) throw Fault("a color of the bank has no name");
   for (int i = 0; i < Count(swatches); ++i) swatches[i]->name = names[i];
 }
 
