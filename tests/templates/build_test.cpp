@@ -1,19 +1,9 @@
-#include "core/roles/service_roles.h"
 #include "core/roles/value_roles.h"
 #include "support/activity_test.h"
+#include "support/ending.h"
 
 namespace tarovin {
 namespace {
-
-/// Stands in for the result's post and the end screen.
-struct Ending : Component, IFinalization {
-  bool begun = false;
-
-  Routine Finalization() override {
-    begun = true;
-    co_return;
-  }
-};
 
 class BuildTest : public BoardTest {
  protected:

@@ -2,21 +2,12 @@
 #include "core/language.h"
 #include "framework/activity/finalization.h"
 #include "support/activity_test.h"
+#include "support/ending.h"
 #include "templates/other/lyrics/song.h"
 #include "templates/other/lyrics/word_cards.h"
 
 namespace tarovin {
 namespace {
-
-/// Stands in for the finalization, which needs a server.
-struct Ending : Component, IFinalization {
-  bool begun = false;
-
-  Routine Finalization() override {
-    begun = true;
-    co_return;
-  }
-};
 
 class Lyrics : public BoardTest {
  protected:
