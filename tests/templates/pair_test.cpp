@@ -138,7 +138,7 @@ TEST_F(PairBoards, ContentThatCannotBeDealtSaysWhy) {
       {"text", {"a", "b"}, "2147483647", "not a number of pairs"},
       {"text", {"a"}, "2", "2 pairs cannot be drawn from 1"},
       {"text", {"a", "b", "c"}, "3", "6 answers do not fit a table of 4"},
-      {"text-with-text", {"A/a", "B"}, "2", "not two texts"},
+      {"text-with-text", {"A/a", "B"}, "2", "should be two texts"},
       {"text-picture", {}, "2", "2 pairs cannot be drawn from 0"},
   };
   for (const auto& [variant, answers, count, complaint] : cases) {

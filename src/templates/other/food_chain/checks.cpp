@@ -18,7 +18,9 @@ namespace {
 constexpr const char* kAnyFirstCode = "N";
 
 CompoundText CodesOf(const std::string& item) {
-  return CompoundText::OfTwo(CompoundText::OfTwo(item).second, '-');
+  const std::string codes = CompoundText::OfTwo(item).second;
+  if (!Contains(codes, "-")) throw Fault("\"{}\" should have the form name/code-code", item);
+  return CompoundText::Of(codes, '-');
 }
 
 }  // namespace
