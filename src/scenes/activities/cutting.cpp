@@ -17,12 +17,13 @@ namespace {
 
 /// Over the backdrop and under everything else, so that nothing flies in front of the question.
 constexpr int kFlightDepth = -1;
+constexpr const char* kSplashPicture = "Shapes/splash";
 enum SortingOrder { kSplashOrder, kObjectOrder };
 
 void BuildSplash(Object& splash) {
   splash.depth = kFlightDepth;
   splash.opacity = 0.55f;
-  Image& stain = kit::Picture(splash, "Shapes/splash", {}, {2.8f, 2.8f});
+  Image& stain = kit::Picture(splash, kSplashPicture, {}, {2.8f, 2.8f});
   stain.sortingOrder = kSplashOrder;
   Particles& drops = splash.Add<Particles>();
   drops.shape = Particles::Shape::Drop;
@@ -84,6 +85,8 @@ void AddLabel(Object& flyer) {
 
 template <class Blade>
 Object& AddBlade(SceneBuilder& scene) {
+  LoadSprite(kSplashPicture);  // fetched now, behind the mask, and not at the first cut
+
   // The whole screen below the bar: a swipe may start far from what it is aimed at.
   scene.Add("ColisorNinja", {0, -80}, kReferenceSize - Vec2{0, 160}).Add<Collider>();
 
