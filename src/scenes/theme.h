@@ -54,7 +54,6 @@ inline constexpr Vec2 kBarFarRight{872, kBarY};
 inline constexpr Vec2 kTitleSize{1280, 124};
 
 // What is drawn over what.
-inline constexpr int kLiftedDepth = 10;  ///< Something that is being dragged.
 inline constexpr int kFeedbackDepth = 50;
 inline constexpr int kMenuDepth = 100;
 inline constexpr int kPopupDepth = 200;
