@@ -55,9 +55,9 @@ Routine FailedRequestHandler::CallLogin(Ref<Object> button) {
   popup->SetActive(false);
   returningToLogin_ = false;
 
-  // Until now the old screen ran, and so may one that was on its way: they read the choices.
-  co_await NextFrame();
+  // A screen that was on its way may have opened meanwhile. It reads the choices until it is gone.
   DropActivity();
+  co_await NextFrame();
   if (const auto map = MapDataHolder::Instance()) map->Reset();
 }
 

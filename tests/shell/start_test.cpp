@@ -196,8 +196,9 @@ TEST_F(WebEntryTest, LeavingTheTeachersActivityPostsItsResultAndOpensItAfresh) {
   EXPECT_EQ(server.Results()[0].username, "carla");
 
   // However late the popup is answered, the screens on the way to the activity take no harm.
-  for (const double late : {0.0, 0.7, 10.0}) {
+  for (const double late : {0.0, 0.2, 0.4, 0.6, 10.0}) {
     Launch("ptbr", {.pageAddress = "https://school.test/teacher"}, Entry::TeacherPage);
+    app->frameSeconds = 0.2;
     HandOver(server.HandOverFor(1));
     Override("/log/", 500);
     leave();
