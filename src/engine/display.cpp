@@ -13,6 +13,8 @@ using platform::Mark;
 
 constexpr std::size_t kMostRectangles = 12;
 constexpr std::size_t kLookAhead = 64;
+/// The share of the screen after which a frame sharpens nothing more.
+constexpr float kSharpenedPerFrame = 0.04f;
 
 std::vector<Mark> CollectMarks() {
   std::vector<Mark> marks;
@@ -24,6 +26,24 @@ std::vector<Mark> CollectMarks() {
     for (const auto& placed : PlaceRenderers(*camera)) placed.component->Paint(marks, placed);
   }
   return marks;
+}
+
+/// What stops zooming is rasterised anew at its exact size. So that no frame has much of that to
+/// do, marks go on counting as zooming until a frame has some of its `pixels` left for them.
+void RationSharpening(const std::vector<Mark>& before, std::vector<Mark>& marks, float pixels) {
+  std::vector<const Mark*> soft;
+  for (const Mark& old : before) {
+    if (old.zooming) soft.push_back(&old);
+  }
+  for (Mark& mark : marks) {
+    const auto isSame = [&](const Mark* old) {
+      return old->transform.Stretch() == mark.transform.Stretch() && old->box == mark.box &&
+             old->shape == mark.shape;
+    };
+    if (mark.zooming || std::none_of(soft.begin(), soft.end(), isSame)) continue;
+    mark.zooming = pixels <= 0;
+    pixels -= mark.Bounds().width * mark.Bounds().height;
+  }
 }
 
 void AddDamage(std::vector<Rect>& damage, const Mark& mark) {
@@ -69,6 +89,7 @@ bool Display::Refresh() {
   platform::Painter& painter = Platform().painter;
   const Rect screen = Rect::Between({}, painter.ScreenSize());
   auto marks = CollectMarks();
+  RationSharpening(shown_, marks, kSharpenedPerFrame * screen.width * screen.height);
 
   const bool resized = std::exchange(shownSize_, screen.Size()) != screen.Size();
   const bool everything = painter.TakeRepaintRequest() || resized;

@@ -56,6 +56,29 @@ TEST_F(PainterTest, ChangesOnlyWhatIsDamagedAndUnclipped) {
   EXPECT_EQ(Extent(0), (Rect{10, 10, 10, 30}));
 }
 
+TEST_F(PainterTest, WhatLiesUnderAMarkShowsUnlessThatOneHidesAllOfIt) {
+  const auto with = [](Mark mark, const auto& change) { return change(mark), mark; };
+  const Mark flag = OnScreen(PictureMark{"flag"});
+  const Mark box = OnScreen(Solid(kBlue));
+  const std::pair<Mark, std::uint32_t> corners[] = {
+      {flag, kBlue},
+      {box, kBlue},
+      {with(flag, [](Mark& mark) { mark.opacity = 0.2f; }), 0x00CC33},
+      {with(flag, [](Mark& mark) { mark.clip.width -= 1; }), 0x00FF00},
+      {with(flag,
+            [](Mark& mark) {
+              mark.box = {0, 0, 200, 99};
+            }),
+       0x00FF00},
+      {with(box, [](Mark& mark) { std::get<BoxMark>(mark.shape).radius = 20; }), 0x00FF00},
+      {OnScreen(BoxMark{0, kClear, kClear}), 0x00FF00}};
+  for (const auto& [mark, corner] : corners) {
+    Paint(OnScreen(Solid(kRed)));
+    painter.Paint({OnScreen(Solid(0x00FF00)), mark}, {kScreen});
+    EXPECT_EQ(At(199, 99), corner);
+  }
+}
+
 TEST_F(PainterTest, PicturesAreSnappedMirroredTurnedAndRecolored) {
   const Rect box = Rect::Around({}, {0.5f, 0.25f});
   Paint(OnScreen(PictureMark{"flag"}, box, Matrix::Place({100.3f, 49.8f}, {-160, 160})));

@@ -1,7 +1,5 @@
 #include "platform/desktop/desktop_platform.h"
 
-#include <malloc.h>
-
 #include <chrono>
 #include <random>
 #include <thread>
@@ -29,7 +27,6 @@ using Seconds = std::chrono::duration<double>;
 constexpr Seconds kFramePeriod{1.0 / 60};
 constexpr double kLongestRest = 1;
 constexpr double kRestWhileSounding = 0.05;
-constexpr int kLargeBlockBytes = 128 << 10;
 
 struct DesktopHost : Host {
   bool IsHandheld() const override { return false; }
@@ -94,8 +91,6 @@ struct DesktopPlatform::Parts {
 };
 
 DesktopPlatform::DesktopPlatform(DesktopOptions options) {
-  // Left to itself, the allocator learns to keep blocks the size of a backdrop, and never shrinks.
-  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
   if (options.dataDir.empty()) options.dataDir = DefaultDataFolder();
   parts_.reset(new Parts{DiskFiles(options.dataDir)});
 }

@@ -8,7 +8,7 @@
 namespace tarovin::platform {
 namespace {
 
-constexpr float kCachedScreens = 3.5f;
+constexpr float kCachedScreens = 2.5f;
 constexpr float kLeastCacheBytes = 8 << 20;
 
 /// The sizes in pixels that one kind of mark is rasterized at.
@@ -139,15 +139,22 @@ void CairoPainter::PaintArea(cairo_surface_t* target, const std::vector<Mark>& m
   if (area.Empty()) return;
   const Canvas owner(cairo_create(target));
   cairo_t* canvas = owner.get();
-  AddRectangle(canvas, area);
-  cairo_fill(canvas);
+  const auto cover = std::find_if(marks.rbegin(), marks.rend(),
+                                  [&](const Mark& mark) { return Covers(mark, area); });
+  bool hidden = cover != marks.rend();
+  if (!hidden) {
+    AddRectangle(canvas, area);
+    cairo_fill(canvas);
+  }
 
   for (const Mark& mark : marks) {
+    hidden = hidden && &mark != &*cover;
     const Rect visible = Snapped(mark.clip).Intersection(area);
     if (!IsDrawable(mark) || !mark.Bounds().Overlaps(visible)) continue;
 
+    // What is hidden is clipped away but still rasterised: it is ready when the mask lifts.
     const SavedState saved(canvas);
-    AddRectangle(canvas, Snapped(mark.Bounds()).Intersection(visible));
+    if (!hidden) AddRectangle(canvas, Snapped(mark.Bounds()).Intersection(visible));
     cairo_clip(canvas);
     if (const auto* picture = std::get_if<PictureMark>(&mark.shape)) {
       DrawPicture(canvas, mark, *picture);
@@ -159,6 +166,26 @@ void CairoPainter::PaintArea(cairo_surface_t* target, const std::vector<Mark>& m
       DrawPolygon(canvas, mark, std::get<PolygonMark>(mark.shape));
     }
   }
+}
+
+bool CairoPainter::Covers(const Mark& mark, const Rect& area) {
+  if (mark.opacity < 1 || mark.zooming || !IsDrawable(mark) || !IsUpright(mark.transform)) {
+    return false;
+  }
+  const auto spans = [&](const Rect& rect) {
+    return Snapped(rect).Intersection(Snapped(mark.clip)).Intersection(area) == area;
+  };
+  const Rect place = mark.transform.Bounds(mark.box);
+  if (!spans(place)) return false;
+
+  if (const auto* box = std::get_if<BoxMark>(&mark.shape)) {
+    return box->radius <= 0 && box->top.a >= 1 && box->bottom.a >= 1;
+  }
+  const auto* picture = std::get_if<PictureMark>(&mark.shape);
+  if (!picture) return false;
+  const Raster& raster = RasterOf(*picture, kPictureSizing.For(place.Size(), /*zooming=*/false));
+  return raster.image && cairo_surface_get_content(raster.image.get()) == CAIRO_CONTENT_COLOR &&
+         spans(Rect::Around(place.Center(), raster.size));
 }
 
 void CairoPainter::DrawPicture(cairo_t* canvas, const Mark& mark, const PictureMark& picture) {

@@ -34,6 +34,8 @@ class CairoPainter : public Painter {
 
  private:
   void PaintArea(cairo_surface_t* target, const std::vector<Mark>& marks, const Rect& area);
+  /// Whether nothing under `mark` shows anywhere in `area`.
+  bool Covers(const Mark& mark, const Rect& area);
   void DrawPicture(cairo_t* canvas, const Mark& mark, const PictureMark& picture);
   void DrawText(cairo_t* canvas, const Mark& mark, TextMark text);
   const Raster& RasterOf(const PictureMark& picture, Vec2 size);

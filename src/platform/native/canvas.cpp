@@ -42,6 +42,18 @@ Surface CopyOf(cairo_surface_t* image, cairo_format_t format) {
   return copy;
 }
 
+Surface AsOpaque(Surface image) {
+  static constexpr cairo_user_data_key_t kOwnerOfPixels{};
+  cairo_surface_t* owner = image.release();
+  Surface opaque(cairo_image_surface_create_for_data(
+      cairo_image_surface_get_data(owner), CAIRO_FORMAT_RGB24, cairo_image_surface_get_width(owner),
+      cairo_image_surface_get_height(owner), cairo_image_surface_get_stride(owner)));
+  cairo_surface_set_user_data(opaque.get(), &kOwnerOfPixels, owner, [](void* surface) {
+    cairo_surface_destroy(static_cast<cairo_surface_t*>(surface));
+  });
+  return opaque;
+}
+
 Vec2 SizeOf(cairo_surface_t* image) {
   return {static_cast<float>(cairo_image_surface_get_width(image)),
           static_cast<float>(cairo_image_surface_get_height(image))};

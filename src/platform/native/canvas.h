@@ -30,6 +30,8 @@ class SavedState {
 /// A cleared image of at least one pixel each way.
 Surface NewImage(Vec2 size, cairo_format_t format = CAIRO_FORMAT_ARGB32);
 Surface CopyOf(cairo_surface_t* image, cairo_format_t format);
+/// The very pixels of `image`, with their alpha ignored.
+Surface AsOpaque(Surface image);
 Vec2 SizeOf(cairo_surface_t* image);
 /// The premultiplied ARGB pixels of an image made by `NewImage`.
 std::span<std::uint32_t> PixelsOf(cairo_surface_t* image);

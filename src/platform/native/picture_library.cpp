@@ -34,7 +34,7 @@ Surface WithoutNeedlessAlpha(Surface image) {
   for (const std::uint32_t pixel : PixelsOf(image.get())) {
     if (pixel >> 24 != 255) return image;
   }
-  return CopyOf(image.get(), CAIRO_FORMAT_RGB24);
+  return AsOpaque(std::move(image));
 }
 
 }  // namespace

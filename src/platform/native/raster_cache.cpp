@@ -1,5 +1,7 @@
 #include "platform/native/raster_cache.h"
 
+#include <malloc.h>
+
 #include <vector>
 
 namespace tarovin::platform {
@@ -8,8 +10,16 @@ namespace {
 constexpr float kMostEnlargement = 1.3f;
 constexpr float kLeastReduction = 0.3f;
 constexpr std::size_t kBytesOfBookkeeping = 1024;
+constexpr int kKeptBlockBytes = 32 << 20;
 
 }  // namespace
+
+RasterCache::RasterCache() {
+  // Memory that is fresh from the system takes longer to touch than a picture takes to draw, so the
+  // allocator keeps what rasters and librsvg's layers give back, for the next ones.
+  mallopt(M_MMAP_THRESHOLD, kKeptBlockBytes);
+  mallopt(M_TRIM_THRESHOLD, kKeptBlockBytes);
+}
 
 const Raster* RasterCache::Find(const std::string& key, Vec2 size) {
   for (auto [at, end] = entries_.equal_range(key); at != end; ++at) {

@@ -17,6 +17,8 @@ struct Raster {
 /// Rasters by what they show (their `key`) and their size. They stay valid until `Trim` or `Clear`.
 class RasterCache {
  public:
+  RasterCache();
+
   const Raster* Find(const std::string& key, Vec2 size);
   /// The closest raster that still looks right when it is stretched to `size`.
   const Raster* FindNear(const std::string& key, Vec2 size);

@@ -128,7 +128,8 @@ void BuildEndScreen(Object& root, const std::string& backdrop, const std::string
   confetti.lifetime = 2;
   confetti.playOnEnable = true;
 
-  panel.scale = {0.6f, 0.6f};
+  // Near enough to its full size for the first frame's rasters to last through the spring.
+  panel.scale = {0.8f, 0.8f};
   animator.OnShow(Animation().Scale(panel, 1, 0.35f, Ease::Overshoot), kOpening);
   animator.On("initiateFinalization", pops, kStars);
   animator.On("initiateMenu", Animation().Show(exits).Scale(exits, 1, 0.3f, Ease::Overshoot),
