@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "support/solver.h"
 
 namespace tarovin {
@@ -22,9 +20,9 @@ const SolverFor kBingo("bingo", [](const Play& play) {
     play.look("table");
     play.app.Tap("CloseTableButton");
   }
-  EXPECT_FALSE(Find("End")) << "the pool ran out before the hits bar was full";
+  if (Find("End")) throw Fault("the pool ran out before the hits bar was full");
   Press(play, "CallButton");
-  EXPECT_TRUE(Find("End")) << "the hits bar was full before the pool ran out";
+  if (!Find("End")) throw Fault("the hits bar was full before the pool ran out");
   play.LookAfter(1, "empty");
   play.app.Tap("FinishButton");
 

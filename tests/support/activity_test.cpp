@@ -1,56 +1,13 @@
 #include "support/activity_test.h"
 
 #include "core/data_holder.h"
-#include "core/director.h"
 #include "core/scene_names.h"
-#include "engine/camera.h"
 #include "framework/activity/attributes.h"
 #include "framework/activity/mission.h"
 #include "scenes/kit/persistent.h"
 #include "widgets/scene_utilities.h"
 
 namespace tarovin {
-namespace {
-
-/// How long after a game scene opens its answers begin to speak and take presses.
-constexpr double kDeafSeconds = 1.5;
-
-}  // namespace
-
-void ActivityTest::TapInRow(const std::function<bool(const Object&)>& wanted) {
-  const Vec2 screen = ScreenSize();
-  for (int drags = 0; drags < 40; ++drags) {
-    for (const auto& control : app->Controls()) {
-      // The last of a row stays near the edge however far the row is dragged.
-      const bool inView = control.point.x < screen.x * 0.85f || control.rect.Max().x < screen.x - 1;
-      if (inView && wanted(*control.object)) return app->Tap(control.point);
-    }
-    app->Drag(screen * Vec2{0.7f, 0.55f}, screen * Vec2{0.25f, 0.55f}, 0.2);
-    app->Wait(0.6);
-  }
-  throw Fault("the row in \"{}\" does not hold what is looked for", Scenes().Active());
-}
-
-void ActivityTest::OpenArea(int area) {
-  app->Tap("ExploreButton");
-  app->Until("AreaSelection");
-  app->Wait(0.2);
-  TapInRow([&](const Object& control) { return control.name == std::to_string(area); });
-  app->Until(ActivityListScene(area));
-}
-
-void ActivityTest::TapCard(int number) {
-  app->Wait(0.2);
-  TapInRow([&](const Object& control) {
-    return control.name.starts_with("ActivityCard") && control.FindChild(std::to_string(number));
-  });
-}
-
-void ActivityTest::OpenCard(int number) {
-  TapCard(number);
-  app->WaitFor("the game scene", [] { return Scenes().Active().starts_with("Cena1_"); });
-  app->Wait(kDeafSeconds + 0.1);
-}
 
 void ActivityTest::OpenActivity(int number) {
   OpenArea(ActivityNumbered(number)->area);
@@ -65,17 +22,9 @@ Tally ActivityTest::Solve(const std::string& name) {
   look("board");
   const Tally tally = SolverFor::Template(activity.templateName)({*app, activity, look});
 
-  app->WaitFor("the end screen", [] { return static_cast<bool>(Find("ListButton")); });
-  app->Wait(0.4);
+  navigation::AwaitEndScreen(*app);
   look("end");
   return tally;
-}
-
-void ActivityTest::BackToList() {
-  app->Tap("ListButton");
-  app->WaitFor("the list", [] {
-    return Scenes().Active().ends_with("ActivitySelection") && Director().IsPlaying();
-  });
 }
 
 void BoardTest::Deal(std::vector<Missao> missions, const TemplateBuilder& builder,
@@ -105,7 +54,7 @@ void BoardTest::Deal(std::vector<Missao> missions, const TemplateBuilder& builde
   chosen->Owner().Get<PermissionsDataHolder>()->Permissions.HasTTS = true;
 
   Show([=](SceneBuilder& scene) { builder(scene, activity); }, "Cena1_T00");
-  app->Wait(kDeafSeconds + 0.1);
+  app->Wait(navigation::kDeafSeconds + 0.1);
 }
 
 }  // namespace tarovin

@@ -1,6 +1,6 @@
 #include "support/app_test.h"
 
-#include "core/director.h"
+#include "driver/navigation.h"
 
 namespace tarovin {
 
@@ -24,17 +24,7 @@ void AppTest::Launch(const std::string& language, platform::HeadlessOptions opti
   StartApp(ConfigurationForServer(), entry);
 }
 
-void AppTest::LogIn(const std::string& user) {
-  app->Until("Login");
-  app->Tap("DirectLoginButton");
-  app->WaitFor("the form", [&] { return Director().IsPlaying() && app->CanTap("UsernameField"); });
-  app->Tap("UsernameField");
-  app->Type(user);
-  app->Tap("PasswordField");
-  app->Type(server.Password());
-  app->Tap("LoginButton");
-  app->WaitFor("the login", [] { return Scenes().Active() != "Login" && !Director().IsStopped(); });
-}
+void AppTest::LogIn(const std::string& user) { navigation::LogIn(*app, user, server.Password()); }
 
 void AppTest::Enter(const std::string& user, const std::string& language) {
   Launch(language);

@@ -29,6 +29,7 @@ Driver::Driver(platform::HeadlessOptions options)
 void Driver::Step() {
   if (engine.services.http.IsBusy()) platform.WaitForHttp();
   platform.Advance(frameSeconds);
+  if (beforeFrame) beforeFrame();
   if (paints) {
     engine.Frame(frameSeconds);
   } else {

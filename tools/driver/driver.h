@@ -68,6 +68,8 @@ class Driver {
   bool paints = false;
   /// Called after every frame. By throwing, it breaks off whatever the driver was doing.
   std::function<void()> afterFrame;
+  /// Called before every frame, once the requests in flight have had their time.
+  std::function<void()> beforeFrame;
 };
 
 }  // namespace tarovin
