@@ -14,7 +14,8 @@ class Cipher {
   virtual std::string Pbkdf2HmacSha1(const std::string& password, const std::string& salt,
                                      int iterations, std::size_t length) = 0;
 
-  /// AES-256 in CBC mode with PKCS#7 padding. Deciphering gives nothing for a bad length or padding.
+  /// AES-256 in CBC mode with PKCS#7 padding. Deciphering gives nothing for a bad length or
+  /// padding.
   virtual std::string EncryptAes(const std::string& key, const std::string& iv,
                                  const std::string& plain) = 0;
   virtual std::optional<std::string> DecryptAes(const std::string& key, const std::string& iv,

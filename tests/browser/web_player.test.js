@@ -72,8 +72,8 @@ describe('the web player', { concurrency: 2 }, () => {
     await player.assertClean();
   });
 
-  test('the teacher page opens its activity, and afresh when it is left', async (t) => {
-    const [server, player] = await setUp(t, LAPTOP);
+  test('the teacher page opens its activity on a phone, and afresh when it is left', async (t) => {
+    const [server, player] = await setUp(t, PHONE);
     await player.page.goto(server.teacherPage);
     await player.see(DOCUMENT.texts.prompt);
     assert.equal(new URL(player.page.url()).search, '');

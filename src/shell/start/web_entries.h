@@ -19,7 +19,8 @@ class StudentWebGLManager : public Component {
 /// Opens the one activity that the teacher's page hands over.
 class TeacherWebGLManager : public Component {
  public:
-  /// Raised for a hand-over that does not decode or names no activity of this app.
+  /// Raised for a hand-over that does not decode. One that names an activity that the content
+  /// lacks opens its loader all the same, which says so and offers the way back.
   Event<> onRefused;
 
   /// Calls the page's "ChamaJson", and `LoadWebGL` when the page answers.
