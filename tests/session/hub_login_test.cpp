@@ -1,4 +1,5 @@
 #include "session/hub/hub_screens.h"
+#include "session/hub/school_search.h"
 #include "support/login_fixture.h"
 
 namespace tarovin {
@@ -64,7 +65,9 @@ TEST_F(HubLoginTest, APupilFindsTheSchoolAndLogsInThroughIt) {
 TEST_F(HubLoginTest, TheSearchMatchesNamesAndSlugsInAnyCase) {
   Launch();
   OpenSearch();
+  const auto arrowStep = [] { return FindFirst<HubSlugDropdownController>()->topArrow->Step; };
   EXPECT_THAT(Search("ÁGUA"), ElementsAre("Escola Água Viva"));
+  EXPECT_FLOAT_EQ(arrowStep(), 1) << "one school must not make the arrows' step infinite";
   EXPECT_THAT(Search("pe-de"), ElementsAre("Escola Pé de Feijão"));
   EXPECT_THAT(Search("colégio "),
               ElementsAre("Colégio Arco-Íris", "Colégio Ipê Amarelo", "Colégio Três Corações"));
@@ -72,6 +75,7 @@ TEST_F(HubLoginTest, TheSearchMatchesNamesAndSlugsInAnyCase) {
   EXPECT_THAT(Search(""), ElementsAre());
 
   EXPECT_THAT(Search("aurora "), ElementsAre("Nenhuma escola encontrada"));
+  EXPECT_FLOAT_EQ(arrowStep(), 1);
   app->Tap("");
   app->Wait(1);
   EXPECT_FALSE(Settings().Has("HubSlug"));
