@@ -17,7 +17,7 @@ constexpr float kDragThreshold = 0.025f;
 template <class T, class Accepts>
 Ref<T> Enclosing(Ref<Object> object, Accepts accepts) {
   for (; object; object = object->Parent()) {
-    const Ref<T> found = object->Get<T>();
+    Ref<T> found = object->Get<T>();
     if (found && found->IsRunning() && accepts(*found)) return found;
   }
   return {};

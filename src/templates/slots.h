@@ -24,6 +24,7 @@ std::vector<Ref<Object>> ChildrenOf(const Object& parent);
 template <class Slot>
 std::vector<Ref<Slot>> SlotsOn(const std::vector<Ref<Object>>& objects) {
   std::vector<Ref<Slot>> slots;
+  slots.reserve(objects.size());
   for (const auto& object : objects) slots.push_back(object->Get<Slot>());
   return slots;
 }
@@ -32,6 +33,7 @@ std::vector<Ref<Slot>> SlotsOn(const std::vector<Ref<Object>>& objects) {
 template <class Slot, class Value>
 std::vector<Value> ReadSlots(const std::vector<Ref<Slot>>& slots, Value Slot::*field) {
   std::vector<Value> values;
+  values.reserve(slots.size());
   for (const auto& slot : slots) values.push_back(*slot.*field);
   return values;
 }

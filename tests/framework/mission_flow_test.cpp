@@ -18,6 +18,7 @@ class MissionFlow : public BoardTest {
         R"({"00.prompt": "Qual figura combina com a palavra?"})");
     HelpContentHolder::Instance().Setup(R"({"Cena1_T00": ")" + help + R"("})");
     std::vector<Missao> missions;
+    missions.reserve(words.size());
     for (const std::string& word : words) {
       missions.push_back({.pergunta = word,
                           .respostasSprites = {ItemSprite("cat"), ItemSprite("sun"),

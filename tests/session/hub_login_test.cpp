@@ -23,6 +23,7 @@ class HubLoginTest : public LoginFixture {
     std::sort(texts.begin(), texts.end(),
               [](const auto& a, const auto& b) { return a.rect.y < b.rect.y; });
     std::vector<std::string> names;
+    names.reserve(texts.size());
     for (const auto& seen : texts) names.push_back(seen.text->text);
     return names;
   }

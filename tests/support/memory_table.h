@@ -17,6 +17,7 @@ inline std::vector<std::vector<Ref<Object>>> CardPairs() {
   std::map<std::string, std::vector<Ref<Object>>> byName;
   for (Object& card : Find("FatherCard")->Children()) byName[card.name].emplace_back(card);
   std::vector<std::vector<Ref<Object>>> pairs;
+  pairs.reserve(byName.size());
   for (const auto& entry : byName) pairs.push_back(entry.second);
   return pairs;
 }

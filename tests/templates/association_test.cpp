@@ -18,6 +18,7 @@ class FillTheBlank : public BoardTest {
     InterfaceContentHolder::Instance().Setup(R"({"61.row0": "_", "61.row1": "_", "61.row2": "_",
                                                  "61.row3": "_", "61.row4": "_", "61.row5": "_"})");
     std::vector<Missao> missions;
+    missions.reserve(questions.size());
     for (const std::string& question : questions) missions.push_back({.pergunta = question});
     for (const std::string& word : bank) missions[0].respostas.push_back({word});
     Deal(missions, BuildActivity, *ActivityNumbered(61));

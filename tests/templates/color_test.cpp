@@ -35,6 +35,7 @@ class ColorAssociation : public BoardTest {
  protected:
   void DealRows(const std::vector<std::string>& questions, const std::string& last = "9,9,9/ink") {
     std::vector<Missao> missions;
+    missions.reserve(questions.size());
     for (const std::string& question : questions) missions.push_back({.pergunta = question});
     missions[0].respostas = {{"255,0,0/red"}, {"0,0,255/blue"},    {"0,255,0/green"},
                              {"0,0,0/black"}, {"1,1,1,128/smoke"}, {last}};

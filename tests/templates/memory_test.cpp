@@ -23,6 +23,7 @@ class MemoryTest : public BoardTest {
   void DealCards(const std::vector<std::string>& names, const char* variant = "memory/twins",
                  int firstFlag = 2) {
     std::vector<Missao> missions;
+    missions.reserve(names.size());
     for (const std::string& name : names) {
       missions.push_back(
           {.flag = firstFlag++, .respostasSprites = {ItemSprite("drum")}, .respostas = {{name}}});

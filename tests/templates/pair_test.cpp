@@ -119,6 +119,7 @@ TEST_F(PairBoards, EachPictureHasOneSilhouetteEvenWhenItsNameContainsAnother) {
     DealPairs(seed % 2 ? "shadow" : "silhouette", {"sol", "girassol"},
               {"sol=sun", "girassol=tulip"});
     std::vector<bool> hidden;
+    hidden.reserve(4);
     for (int i = 0; i < 4; ++i)
       hidden.push_back(Picture(i).color == kBlack || Picture(i).flatColor);
     EXPECT_THAT(hidden, ElementsAre(true, true, false, false));

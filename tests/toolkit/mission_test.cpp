@@ -226,7 +226,7 @@ TEST_F(MissionTools, ACopiedIconKeepsItsValuesAndLooksItsPicturesUpAgain) {
 
   const IconSequence blank(SearchSpriteInResources::Instance(), values);
   EXPECT_FALSE(blank.GetSilhouetteSprite());
-  const IconSequence copy(blank);
+  const IconSequence copy(blank);  // NOLINT(performance-unnecessary-copy-initialization): tested
   const IIconSequenceAccess& view = copy.GetIconSequence();
   EXPECT_EQ(view.GetSilhouetteSprite().name, "star");
   EXPECT_EQ(std::tuple(view.GetAmount(), view.GetY(), view.GetOffSet(), view.GetIsVertical()),

@@ -37,6 +37,7 @@ double PeakResidentMiB(pid_t process) { return MiBInStatus(process, "VmHWM:"); }
 
 Child::Child(std::vector<std::string> command) : name_(command.front()) {
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 

@@ -14,7 +14,7 @@ constexpr float kBannerSpeed = 400;
 
 /// The scene's object of the template's name, or else a copy of it just below the screen.
 Ref<Object> PlaceBanner(const Prefab& prefab) {
-  if (const Ref<Object> standing = Find(prefab.name)) return standing;
+  if (Ref<Object> standing = Find(prefab.name)) return standing;
 
   Object& banner = Instantiate(prefab, Velko_EstruturaNiveis::MyCanvasPanel());
   banner.position.y = -(Velko_EstruturaNiveis::MyCanvas()->size.y + banner.size.y) / 2;

@@ -50,7 +50,7 @@ Shared<Round> BuildRound(const Velko_EstrutAtv::Round& source, const SpriteForLe
 }
 
 Ref<Object> FindOrWarn(const char* name, const char* warning) {
-  const Ref<Object> object = Find(name);
+  Ref<Object> object = Find(name);
   if (!object) LogWarning("{}", warning);
   return object;
 }

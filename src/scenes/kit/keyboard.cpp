@@ -93,8 +93,9 @@ class KeyCase {
  private:
   Object& Key(const std::string& name, int cells, KeyColors colors) {
     const float width = static_cast<float>(cells);
+    const int row = next_ / kColumns;
     const Vec2 place{static_cast<float>(next_ % kColumns) + (width - kColumns) / 2,
-                     static_cast<float>(1 - next_ / kColumns)};
+                     static_cast<float>(1 - row)};
     next_ += cells;
 
     Object& key = object_.Add(name, place * kCell + Vec2{0, 4}, kCell * Vec2{width, 1} - kGap);

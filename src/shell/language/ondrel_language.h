@@ -11,7 +11,9 @@ namespace tarovin {
 /// is in English already, it leaves the language with a new "PreviousLanguageHolder".
 class OndrelLanguageController : public Component {
  public:
-  void OnClick();
+  /// The engine also calls it for the click on this object; by then the language is English or
+  /// the screen is claimed, so that second call does nothing.
+  void OnClick() override;
 };
 
 /// On "PreviousLanguageHolder", which lives through scene loads beside a `LanguageButtonDataHolder`

@@ -28,7 +28,7 @@ std::vector<std::string> CountedAnswers(const Missao& mission) {
 }
 
 std::optional<std::string> ElementsString::GetElement() {
-  const auto drawn = Pool::GetElement();
+  auto drawn = Pool::GetElement();
   if (!drawn) return drawn;
   const auto parts = CompoundText::Of(*drawn, ';');
   m_RemovedElements.back() = parts.first;
@@ -73,7 +73,7 @@ std::vector<Sprite> ElementsSprite::Build(Missao& mission) {
 }
 
 std::optional<Sprite> ElementsSpritePegada::GetElement() {
-  const auto footprint = ElementsSprite::GetElement();
+  auto footprint = ElementsSprite::GetElement();
   if (footprint) {
     m_RemovedElements.back() = At(m_ElementsListAnimals, lastIndex_);
     m_ElementsListAnimals.erase(m_ElementsListAnimals.begin() + lastIndex_);

@@ -96,7 +96,7 @@ Text& _setText(Text& target, std::string text, const TextAttributes& attributes)
 
 Ref<Object> _shadowText(Ref<Text> text, Color color) {
   if (!text || !_isCanvasObj(text->Owner())) return {};
-  if (const auto shadow = text->Owner().FindChild("Shadow")) {
+  if (auto shadow = text->Owner().FindChild("Shadow")) {
     shadow->Get<Text>()->text = text->text;
     return shadow;
   }

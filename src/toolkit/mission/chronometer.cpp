@@ -8,7 +8,7 @@ namespace tarovin {
 void Velko_Chronometer::OnCreate() { ClassState<Ref<Velko_Chronometer>>() = *this; }
 
 Ref<Velko_Chronometer> Velko_Chronometer::Instance() {
-  const auto instance = ClassState<Ref<Velko_Chronometer>>();
+  auto instance = ClassState<Ref<Velko_Chronometer>>();
   if (!instance) LogInfo("Instance NUll");
   return instance;
 }

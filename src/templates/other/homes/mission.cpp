@@ -36,6 +36,7 @@ void FillContentActivity::FillContent() {
 
   // Spare pictures stay out of the shuffle, or one of them could push out a piece that is needed.
   std::vector<SpriteContentHolder> holders;
+  holders.reserve(cards);
   for (int i = 0; i < cards; ++i) {
     holders.push_back(
         {pictures[i], At(mission.GetRespostas(), i).GetResposta(), std::to_string(i)});

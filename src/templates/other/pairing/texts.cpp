@@ -30,6 +30,7 @@ void PairAssociationQuestionManager::SetSpriteArray(const std::vector<Sprite>& l
                 currentQuestion.size());
   }
   std::vector<SpriteWithString> left;
+  left.reserve(list.size());
   for (int k = 0; k < Count(list); ++k) left.emplace_back(list[k], words[k]);
 
   correctAnswers_.clear();
