@@ -9,12 +9,12 @@
 #include "toolkit/helpers/collider_pause.h"
 #include "toolkit/helpers/developer_aids.h"
 #include "toolkit/helpers/spare_events.h"
+#include "toolkit/helpers/timers.h"
 #include "toolkit/screen/hit_filter.h"
 #include "toolkit/screen/screen_sizing.h"
 #include "toolkit/screen/viewport_rect.h"
 #include "toolkit/text/text_effects.h"
 #include "toolkit/text/word_wrap.h"
-#include "widgets/scene_utilities.h"
 #include "widgets/text_mesh.h"
 #include "widgets/unit_color.h"
 

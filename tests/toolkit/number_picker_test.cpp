@@ -1,4 +1,4 @@
-#include "widgets/number_picker.h"
+#include "toolkit/helpers/number_picker.h"
 
 #include "engine/controls.h"
 #include "scenes/kit/tiles.h"

@@ -1,4 +1,4 @@
-#include "widgets/number_picker.h"
+#include "toolkit/helpers/number_picker.h"
 
 #include "core/event_list.h"
 #include "engine/text.h"
