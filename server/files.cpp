@@ -38,25 +38,18 @@ namespace {
   throw std::runtime_error(what + " " + path.string() + ": " + std::strerror(errno));
 }
 
-/// Takes the group's and others' rights away from what this user owns. The mode is set through
-/// the open descriptor, so that nothing put in the file's place meanwhile is changed instead.
+/// Takes the group's and others' rights away from what this user owns, and closes it. The mode is
+/// set through the open descriptor, so that nothing put in its place meanwhile is changed instead.
 void Restrict(int descriptor, const std::filesystem::path& path, mode_t mode) {
+  if (descriptor < 0) Fail("cannot open", path);
   struct stat status {};
-  if (fstat(descriptor, &status) != 0) Fail("cannot look at", path);
-  if (status.st_uid != geteuid()) {
-    errno = EPERM;
-    Fail("another user owns", path);
-  }
-  if ((status.st_mode & 077) != 0 && fchmod(descriptor, mode) != 0) Fail("cannot restrict", path);
-}
-
-bool WriteThrough(int descriptor, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-    if (written < 0 && errno != EINTR) return false;
-    if (written > 0) bytes.remove_prefix(written);
-  }
-  return fsync(descriptor) == 0;
+  const bool looked = fstat(descriptor, &status) == 0;
+  const bool ours = looked && status.st_uid == geteuid();
+  const bool restricted = ours && ((status.st_mode & 077) == 0 || fchmod(descriptor, mode) == 0);
+  const int problem = ours ? errno : EPERM;
+  close(descriptor);
+  errno = problem;
+  if (!restricted) Fail(ours ? "cannot restrict" : "this user does not own", path);
 }
 
 /// The folder and the missing ones above it, for their owner only.
@@ -71,36 +64,27 @@ void CreateFolders(const std::filesystem::path& folder) {
 
 void MakePrivateFolder(const std::filesystem::path& folder) {
   CreateFolders(folder);
-  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) Fail("cannot open", folder);
-  try {
-    Restrict(descriptor, folder, S_IRWXU);
-  } catch (...) {
-    close(descriptor);
-    throw;
-  }
-  close(descriptor);
+  Restrict(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), folder, S_IRWXU);
 }
 
 void MakePrivateFile(const std::filesystem::path& path) {
-  const int descriptor =
-      open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (descriptor < 0) Fail("cannot open", path);
-  try {
-    Restrict(descriptor, path, S_IRUSR | S_IWUSR);
-  } catch (...) {
-    close(descriptor);
-    throw;
-  }
-  close(descriptor);
+  Restrict(open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR), path,
+           S_IRUSR | S_IWUSR);
 }
 
 void WritePrivateFile(const std::filesystem::path& path, const std::string& bytes) {
   std::string draft = (path.parent_path() / ".draft-XXXXXX").string();
   const int descriptor = mkstemp(draft.data());  // For its owner only, whatever the umask.
   if (descriptor < 0) Fail("cannot write beside", path);
-  const bool written = WriteThrough(descriptor, bytes);
-  const bool closed = close(descriptor) == 0;
+  std::FILE* file = fdopen(descriptor, "wb");
+  if (!file) {
+    close(descriptor);
+    unlink(draft.c_str());
+    Fail("cannot write", path);
+  }
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
+                       std::fflush(file) == 0 && fsync(descriptor) == 0;
+  const bool closed = std::fclose(file) == 0;
   if (!written || !closed || std::rename(draft.c_str(), path.c_str()) != 0) {
     unlink(draft.c_str());
     Fail("cannot write", path);
