@@ -112,7 +112,8 @@ RequestReader::Progress RequestReader::ReadHead(std::string& input) {
   }
   const std::string_view start = std::string_view(input).substr(0, limits_.requestLine + 2);
   const std::size_t lineEnd = start.find(kLineEnd);
-  if ((lineEnd == std::string_view::npos ? start.size() : lineEnd) > limits_.requestLine) {
+  if (lineEnd == std::string_view::npos ? start.size() == limits_.requestLine + 2
+                                        : lineEnd > limits_.requestLine) {
     return Refuse(414);
   }
   const std::size_t end = input.find("\r\n\r\n", scanned_ >= 3 ? scanned_ - 3 : 0);

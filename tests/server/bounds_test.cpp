@@ -68,6 +68,18 @@ TEST_F(ServerBounds, AChunkedBodyWithinTheLimitArrivesWhole) {
   EXPECT_TRUE(reply.ends_with(R"({"Message":"Wrong username or password."})")) << reply;
 }
 
+TEST_F(ServerBounds, AClientThatWaitsToSendItsBodyIsToldToGoOn) {
+  const std::string body = R"({"Username":"ana","Password":"x"})";
+  RawConnection connection(server_->Origin());
+  connection.Send(
+      fmt::format("POST /v1/authentication/login/?culture=en HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                  "Expect: 100-continue\r\nContent-Length: {}\r\nConnection: close\r\n\r\n",
+                  body.size()));
+  EXPECT_EQ(connection.Receive(500ms), "HTTP/1.1 100 Continue\r\n\r\n");
+  connection.Send(body);
+  EXPECT_TRUE(connection.Receive().ends_with(R"({"Message":"Wrong username or password."})"));
+}
+
 TEST(ServerHosts, OnlyLoopbackNamesAreOurs) {
   for (const char* host : {"localhost", "LocalHost:8642", "127.0.0.1", "127.0.0.1:1",
                            "127.12.0.254", "[::1]", "[::1]:8080"}) {
