@@ -104,6 +104,7 @@ TEST_F(ServerBounds, ARequestForAnotherNameIsRefused) {
 
 TEST_F(ServerBounds, SlowClientsHoldUpNobodyAndTheStop) {
   std::vector<std::unique_ptr<RawConnection>> slow;
+  slow.reserve(16);
   for (int i = 0; i < 16; ++i) {
     slow.push_back(std::make_unique<RawConnection>(server_->Origin()));
     slow.back()->Send("GET / HTTP/1.1\r\nHost: 127");
@@ -137,6 +138,7 @@ TEST_F(ServerBounds, ARequestHasADeadlineAndAClientAFewConnections) {
   EXPECT_LT(Clock::now() - started, 1s);
 
   std::vector<std::unique_ptr<RawConnection>> idle;
+  idle.reserve(3);
   for (int i = 0; i < 3; ++i) idle.push_back(std::make_unique<RawConnection>(server_->Origin()));
   RawConnection onceTooMany(server_->Origin());
   EXPECT_EQ(StatusOf(onceTooMany.Receive(1s)), 503);
