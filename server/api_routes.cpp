@@ -25,6 +25,7 @@ constexpr const char* kPuzzlePath = R"(/v1/gamifications/puzzle/area/(\d{1,9}))"
 using OpenCall = std::function<json(const Request&, const json& body)>;
 using BearerCall = std::function<json(const Request&, const json& body, const Account&)>;
 
+/// In the language of the request's "culture", which the logins name.
 std::string MessageOf(const Refusal& refusal, const std::string& culture) {
   if (culture == "en") return refusal.english;
   if (culture == "ptbr" || !refusal.inBothUnlessAsked) return refusal.portuguese;
