@@ -1,6 +1,8 @@
+#include <fmt/core.h>
 #include <httplib.h>
 
 #include <charconv>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "server/crypto.h"
@@ -20,29 +22,43 @@ constexpr int kPlatformVersion = 2006;
 constexpr const char* kLogoPath = "/blob/education-system-logo.png";
 constexpr const char* kPuzzlePath = R"(/v1/gamifications/puzzle/area/(\d{1,9}))";
 
-using OpenCall = std::function<json(const Request&)>;
-using BearerCall = std::function<json(const Request&, const Account&)>;
+using OpenCall = std::function<json(const Request&, const json& body)>;
+using BearerCall = std::function<json(const Request&, const json& body, const Account&)>;
 
-/// Answers with the JSON that `call` gives, or with the refusal that it throws.
-httplib::Server::Handler Open(Backend& backend, OpenCall call) {
-  return [&backend, call](const Request& request, Response& response) {
+/// In the language of the request's "culture", which the logins name.
+std::string MessageOf(const Refusal& refusal, const std::string& culture) {
+  if (culture == "en") return refusal.english;
+  if (culture == "ptbr" || !refusal.inBothUnlessAsked) return refusal.portuguese;
+  return fmt::format("{} / {}", refusal.portuguese, refusal.english);
+}
+
+/// Answers with the JSON that `call` gives, or with the refusal that it throws. The body is parsed
+/// first, and only then is `lock` taken for the call, unless it is null.
+httplib::Server::Handler Answer(std::mutex* lock, OpenCall call) {
+  return [lock, call](const Request& request, Response& response) {
     json body;
     try {
-      const std::scoped_lock lock(backend.mutex);
-      body = call(request);
+      const json parsed = json::parse(request.body, nullptr, /*allow_exceptions=*/false);
+      std::unique_lock held = lock ? std::unique_lock(*lock) : std::unique_lock<std::mutex>();
+      body = call(request, parsed);
     } catch (const Refusal& refusal) {
-      const bool english = request.get_param_value("culture") == "en";
       response.status = refusal.status;
-      body = {{"Message", english ? refusal.english : refusal.portuguese}};
+      body = {{"Message", MessageOf(refusal, request.get_param_value("culture"))}};
     }
     response.set_content(body.dump(), "application/json");
   };
 }
 
+/// A call that reaches the store.
+httplib::Server::Handler Open(Backend& backend, OpenCall call) {
+  return Answer(&backend.mutex, std::move(call));
+}
+
 /// The same for a call that needs a valid token.
 httplib::Server::Handler Bearer(Backend& backend, BearerCall call) {
-  return Open(backend, [&backend, call](const Request& request) {
-    return call(request, backend.authenticator.Identify(request.get_header_value("Authorization")));
+  return Open(backend, [&backend, call](const Request& request, const json& body) {
+    return call(request, body,
+                backend.authenticator.Identify(request.get_header_value("Authorization")));
   });
 }
 
@@ -58,33 +74,35 @@ std::optional<int> ClassId(const Request& request) {
 int Area(const Request& request) { return std::stoi(request.matches[1]); }
 
 void AddLogins(httplib::Server& http, Backend& backend) {
+  // Without the lock: the login takes it only to read the stored hash.
   const auto login = [&](auto logIn) {
-    return Open(backend, [&backend, logIn](const Request& request) {
-      return json{{"Token", (backend.authenticator.*logIn)(ReadCredentials(request.body))}};
+    return Answer(nullptr, [&backend, logIn](const Request& request, const json& body) {
+      return json{
+          {"Token", (backend.authenticator.*logIn)(ReadCredentials(body), request.remote_addr)}};
     });
   };
   http.Post("/v1/authentication/login/", login(&Authenticator::LogIn));
   http.Post("/v1/authentication/loginhub/", login(&Authenticator::LogInThroughHub));
 
-  const auto tenants = [&backend](const Request&) {
+  const auto tenants = [&backend](const Request&, const json&) {
     json schools = json::array();
     for (const School& school : backend.seed.schools) {
       schools.push_back({{"Name", school.name}, {"Slug", school.slug}});
     }
     return schools;
   };
-  http.Get("/prod/sso/v1/tenants", Open(backend, tenants));
+  http.Get("/prod/sso/v1/tenants", Answer(nullptr, tenants));
 }
 
 void AddLists(httplib::Server& http, Backend& backend) {
-  const auto exploreMap = [&backend](const Request&, const Account& user) {
+  const auto exploreMap = [&backend](const Request&, const json&, const Account& user) {
     return backend.classroom.ExploreMap(user);
   };
-  const auto amounts = [&backend](const Request& request, const Account& user) {
+  const auto amounts = [&backend](const Request& request, const json&, const Account& user) {
     return backend.classroom.GuideAmounts(user, ClassId(request));
   };
   const auto guides = [&backend](Right kind) {
-    return [&backend, kind](const Request& request, const Account& user) {
+    return [&backend, kind](const Request& request, const json&, const Account& user) {
       return backend.classroom.Guides(user, kind, ClassId(request));
     };
   };
@@ -97,17 +115,18 @@ void AddLists(httplib::Server& http, Backend& backend) {
 
 void AddProgress(httplib::Server& http, Backend& backend) {
   const auto result = [&backend](Role role) {
-    return [&backend, role](const Request& request, const Account& user) {
+    return [&backend, role](const Request&, const json& body, const Account& user) {
       if (user.role != role) throw kNotAllowed;
-      return backend.classroom.RecordResult(user, ReadResult(request.body, user));
+      return backend.classroom.RecordResult(user, ReadResult(body, user));
     };
   };
-  const auto puzzle = [&backend](const Request& request, const Account& user) {
+  const auto puzzle = [&backend](const Request& request, const json&, const Account& user) {
     return backend.classroom.Puzzle(user, Area(request));
   };
-  const auto movePieces = [&backend, puzzle](const Request& request, const Account& user) {
-    backend.classroom.MovePieces(user, Area(request), ReadPieceMoves(request.body));
-    return puzzle(request, user);
+  const auto movePieces = [&backend, puzzle](const Request& request, const json& body,
+                                             const Account& user) {
+    backend.classroom.MovePieces(user, Area(request), ReadPieceMoves(body));
+    return puzzle(request, body, user);
   };
   http.Post("/v1/student/activities/log/", Bearer(backend, result(Role::Student)));
   http.Post("/v1/teacher/activities/log/", Bearer(backend, result(Role::Teacher)));
@@ -116,7 +135,7 @@ void AddProgress(httplib::Server& http, Backend& backend) {
 }
 
 void AddLogo(httplib::Server& http, Backend& backend, const std::string& origin) {
-  const auto information = [origin](const Request&, const Account&) {
+  const auto information = [origin](const Request&, const json&, const Account&) {
     return json{{"Version", Fingerprint(LogoPng())},
                 {"EducationSystemId", kEducationSystemId},
                 {"UrlImage", origin + kLogoPath}};
@@ -130,10 +149,10 @@ void AddLogo(httplib::Server& http, Backend& backend, const std::string& origin)
 }  // namespace
 
 void AddApiRoutes(httplib::Server& http, Backend& backend, const std::string& origin) {
-  const auto version = [](const Request&) {
+  const auto version = [](const Request&, const json&) {
     return json{{"Version", kPlatformVersion}, {"Required", false}, {"Message", nullptr}};
   };
-  http.Get("/v1//version/platform/", Open(backend, version));
+  http.Get("/v1//version/platform/", Answer(nullptr, version));
   AddLogins(http, backend);
   AddLists(http, backend);
   AddProgress(http, backend);

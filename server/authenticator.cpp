@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "server/crypto.h"
 #include "server/refusal.h"
 
 namespace tarovin::server {
@@ -10,21 +11,28 @@ namespace {
 
 constexpr std::chrono::hours kTokenLifetime{24};
 constexpr std::string_view kBearer = "Bearer ";
+constexpr std::size_t kStrangerBytes = 16;
 
 }  // namespace
 
-Authenticator::Authenticator(const Seed& seed, const Store& store, TokenSigner signer)
-    : seed_(seed), store_(store), signer_(std::move(signer)) {}
+Authenticator::Authenticator(const Seed& seed, const Store& store, std::mutex& storeLock,
+                             TokenSigner signer, int rounds)
+    : seed_(seed),
+      store_(store),
+      storeLock_(storeLock),
+      signer_(std::move(signer)),
+      stranger_(PasswordHash::Of(EncodeBase64Url(RandomBytes(kStrangerBytes)), rounds)) {}
 
-std::string Authenticator::LogIn(const Credentials& credentials) const {
-  const Account* account = Check(credentials);
+std::string Authenticator::LogIn(const Credentials& credentials, const std::string& address) {
+  const Account* account = Check(credentials, address, /*hub=*/false);
   if (!account) throw kWrongLogin;
   return TokenFor(*account);
 }
 
-std::string Authenticator::LogInThroughHub(const Credentials& credentials) const {
-  const Account* account = Check(credentials);
-  if (!account || account->school != credentials.school) throw kWrongHubLogin;
+std::string Authenticator::LogInThroughHub(const Credentials& credentials,
+                                           const std::string& address) {
+  const Account* account = Check(credentials, address, /*hub=*/true);
+  if (!account) throw kWrongHubLogin;
   return TokenFor(*account);
 }
 
@@ -46,10 +54,20 @@ std::string Authenticator::HandOver(const Account& teacher, const Activity& acti
       kTokenLifetime);
 }
 
-const Account* Authenticator::Check(const Credentials& credentials) const {
-  const auto stored = store_.PasswordOf(credentials.username);
-  if (!stored || !stored->Matches(credentials.password)) return nullptr;
-  return seed_.FindAccount(credentials.username);
+const Account* Authenticator::Check(const Credentials& credentials, const std::string& address,
+                                    bool hub) {
+  if (!throttle_.Admit(credentials.username, address)) throw kTooManyLogins;
+  std::optional<PasswordHash> stored;
+  {
+    const std::scoped_lock lock(storeLock_);
+    stored = store_.PasswordOf(credentials.username);
+  }
+  // The slow part, which nobody else waits for.
+  const bool matches = stored.value_or(stranger_).Matches(credentials.password);
+  const Account* account = stored && matches ? seed_.FindAccount(credentials.username) : nullptr;
+  if (!account || (hub && account->school != credentials.school)) return nullptr;
+  throttle_.Forgive(credentials.username, address);
+  return account;
 }
 
 }  // namespace tarovin::server

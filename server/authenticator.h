@@ -1,8 +1,11 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <string_view>
 
+#include "server/login_throttle.h"
+#include "server/secrets.h"
 #include "server/seed.h"
 #include "server/store.h"
 #include "server/token_signer.h"
@@ -11,14 +14,17 @@
 namespace tarovin::server {
 
 /// Decides who is calling: trades credentials for a token, and a token for its account. What it
-/// turns down, it throws as a `Refusal`.
+/// turns down, it throws as a `Refusal`. A login holds `storeLock` only to read the stored hash,
+/// and is turned away for a while after too many failures of its user name or of its address.
 class Authenticator {
  public:
-  Authenticator(const Seed& seed, const Store& store, TokenSigner signer);
+  /// `rounds` are those of the stored hashes.
+  Authenticator(const Seed& seed, const Store& store, std::mutex& storeLock, TokenSigner signer,
+                int rounds);
 
-  /// The two logins. Each gives a token.
-  std::string LogIn(const Credentials& credentials) const;
-  std::string LogInThroughHub(const Credentials& credentials) const;
+  /// The two logins, from a client at `address`. Each gives a token.
+  std::string LogIn(const Credentials& credentials, const std::string& address);
+  std::string LogInThroughHub(const Credentials& credentials, const std::string& address);
 
   /// The owner of the token in the value of an "Authorization" header.
   const Account& Identify(std::string_view authorization) const;
@@ -28,12 +34,17 @@ class Authenticator {
   std::string HandOver(const Account& teacher, const Activity& activity) const;
 
  private:
-  /// Null unless the account exists and the password is its own.
-  const Account* Check(const Credentials& credentials) const;
+  /// Null unless the account exists, the password is its own and, through the hub, the school is
+  /// its own.
+  const Account* Check(const Credentials& credentials, const std::string& address, bool hub);
 
   const Seed& seed_;
   const Store& store_;
+  std::mutex& storeLock_;
   TokenSigner signer_;
+  /// What a password is checked against for a name that has no account, which so takes as long.
+  const PasswordHash stranger_;
+  LoginThrottle throttle_;
 };
 
 }  // namespace tarovin::server

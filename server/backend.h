@@ -12,7 +12,7 @@
 namespace tarovin::server {
 
 /// Everything behind the REST API, put together. Requests arrive on several threads: whoever
-/// reaches the store, directly or not, holds `mutex`.
+/// reaches the store, directly or not, holds `mutex`, and nothing slow is done under it.
 struct Backend {
   /// Gives every seeded account the demo password.
   explicit Backend(const Options& options);
@@ -20,10 +20,10 @@ struct Backend {
   const Seed seed;
   const std::string secret;
   const std::string password;
-  Store store;
-  const Authenticator authenticator;
-  Classroom classroom;
   std::mutex mutex;
+  Store store;
+  Authenticator authenticator;
+  Classroom classroom;
 };
 
 }  // namespace tarovin::server

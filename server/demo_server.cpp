@@ -9,7 +9,8 @@
 namespace tarovin::server {
 
 struct DemoServer::State {
-  explicit State(const Options& options) : backend(options), listener(options.port) {}
+  explicit State(const Options& options)
+      : backend(options), listener(options.port, options.limits) {}
 
   Backend backend;
   Listener listener;  // Last, so that its threads end before the backend does.
@@ -19,7 +20,7 @@ DemoServer::DemoServer(Options options) : state_(std::make_unique<State>(options
   Listener& listener = state_->listener;
   AddApiRoutes(listener, state_->backend, listener.Origin());
   if (!options.bundle.empty()) AddBundleRoutes(listener, options.bundle);
-  AddSiteRoutes(listener, options.site, options.playerConfig);
+  AddSiteRoutes(listener, options.site, options.playerConfig, listener.Origin());
   listener.Start();
 }
 

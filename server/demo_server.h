@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +9,20 @@
 #include "server/posted_result.h"
 
 namespace tarovin::server {
+
+/// What one client may send and take up. The defaults suit a browser; tests make them tighter.
+struct Limits {
+  std::size_t requestLine = 8 << 10;
+  std::size_t headBytes = 16 << 10;  ///< The request line and every header together.
+  std::size_t headerCount = 64;
+  std::size_t bodyBytes = 16 << 10;  ///< After chunks are joined.
+  /// From a request's first byte until its reply has gone out.
+  std::chrono::milliseconds deadline{10'000};
+  /// How long a connection may wait for its next request.
+  std::chrono::milliseconds idle{5'000};
+  std::size_t connectionsPerClient = 32;
+  std::size_t connections = 128;
+};
 
 struct Options {
   int port = 0;              ///< 0 picks a free one.
@@ -17,6 +33,7 @@ struct Options {
   std::string site;          ///< Folder of the web player, served at "/". May be empty.
   std::string playerConfig;  ///< Path of the file served as "/config.json". May be empty.
   std::string password;      ///< Of every seeded account. Empty: the server makes one up.
+  Limits limits;
 };
 
 /// Stands in for the backend, the sign-on hub and the blob store, on loopback. The app's `api` is

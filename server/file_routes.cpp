@@ -40,6 +40,19 @@ void CompressCodeAndFonts(const Request& request, Response& response) {
   response.set_header("Content-Encoding", "gzip");
 }
 
+/// The player's code, pictures, sounds and fetches come from this origin, also when the page is
+/// opened under another loopback name; pictures and sounds may also be made in the page.
+httplib::Headers SafetyHeaders(const std::string& origin) {
+  const std::string policy = fmt::format(
+      "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; connect-src 'self' {0}; "
+      "img-src 'self' {0} data: blob:; media-src 'self' data: blob:; style-src 'self'; "
+      "object-src 'none'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'",
+      origin);
+  return {{"Content-Security-Policy", policy},
+          {"X-Content-Type-Options", "nosniff"},
+          {"Referrer-Policy", "no-referrer"}};
+}
+
 }  // namespace
 
 void AddBundleRoutes(httplib::Server& http, const std::string& bundlePath) {
@@ -56,8 +69,9 @@ void AddBundleRoutes(httplib::Server& http, const std::string& bundlePath) {
       });
 }
 
-void AddSiteRoutes(httplib::Server& http, const std::string& site,
-                   const std::string& playerConfig) {
+void AddSiteRoutes(httplib::Server& http, const std::string& site, const std::string& playerConfig,
+                   const std::string& origin) {
+  http.set_default_headers(SafetyHeaders(origin));
   if (!site.empty() && !http.set_mount_point("/", site, {{"Cache-Control", "no-cache"}})) {
     throw std::runtime_error("no such folder: " + site);
   }

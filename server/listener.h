@@ -2,18 +2,30 @@
 
 #include <httplib.h>
 
-#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "server/demo_server.h"
 
 namespace tarovin::server {
 
 /// An HTTP server on loopback that starts and stops in a moment. Add the routes, then `Start`.
+///
+/// httplib only routes and answers here. One thread of our own accepts the connections and reads
+/// every request whole, within `Limits`, before a worker hands it to httplib; it then sends the
+/// reply. So a slow or hostile client holds no worker, only a connection of its own.
 class Listener : public httplib::Server {
  public:
   /// Takes the port, or a free one for 0. Throws when it cannot.
-  explicit Listener(int port);
-  /// Lets the requests under way end.
+  Listener(int port, const Limits& limits);
+  /// Drops every connection, and lets the requests that a worker has begun end.
   ~Listener() override;
 
   /// Serves on threads of its own from here on.
@@ -22,9 +34,36 @@ class Listener : public httplib::Server {
   const std::string& Origin() const { return origin_; }
 
  private:
+  struct Connection;
+  struct Reply {
+    std::uint64_t connection;
+    std::string bytes;
+    bool close;
+  };
+
+  void Serve();
+  /// Reads, sends, or ends the connection, as `events` of its socket and the time allow.
+  void Step(Connection& connection, short events, std::chrono::steady_clock::time_point now);
+  void Work();
+  void Accept(std::vector<Connection>& connections);
+  void Answer(Connection& connection);
+  void Post(Reply reply);
+  void Wake() const;
+
+  Limits limits_;
+  int socket_ = -1;
+  int wake_ = -1;  ///< An eventfd that stops the wait of `Serve`.
+  int port_ = 0;
+  std::uint64_t lastId_ = 0;  ///< Of a connection; only `Serve` counts.
   std::string origin_;
-  std::atomic<bool> ended_ = false;
-  std::thread thread_;
+  std::thread server_;
+  std::vector<std::thread> workers_;
+
+  std::mutex mutex_;  ///< Guards what follows.
+  std::condition_variable work_;
+  std::deque<std::function<void()>> jobs_;
+  std::vector<Reply> replies_;
+  bool stopping_ = false;
 };
 
 }  // namespace tarovin::server

@@ -1,8 +1,6 @@
 #include "server/secrets.h"
 
-#include <fmt/core.h>
-
-#include <array>
+#include <string_view>
 
 #include "server/crypto.h"
 #include "server/files.h"
@@ -12,24 +10,33 @@ namespace {
 
 constexpr std::size_t kSecretBytes = 32;
 constexpr std::size_t kSaltBytes = 16;
-constexpr std::array kEasyWords = {"pato", "gato", "sapo", "tatu", "lobo", "urso", "foca", "mico",
-                                   "bola", "pipa", "dado", "sino", "lua",  "sol",  "uva",  "caju"};
+/// Letters and digits that are hard to mistake for one another: 32, so each is worth 5 bits.
+constexpr std::string_view kSymbols = "abcdefghjkmnpqrstuvwxyz123456789";
+/// 50 bits, in two groups.
+constexpr int kPasswordSymbols = 10;
 
 }  // namespace
 
 std::string LoadSigningSecret(const std::filesystem::path& dataDir) {
   if (dataDir.empty()) return RandomBytes(kSecretBytes);
-  std::filesystem::create_directories(dataDir);
+  MakePrivateFolder(dataDir);
   const auto path = dataDir / "signing.key";
   if (!std::filesystem::exists(path) || std::filesystem::file_size(path) != kSecretBytes) {
     WritePrivateFile(path, RandomBytes(kSecretBytes));
   }
+  MakePrivateFile(path);  // Kept from a run that left it open to others.
   return ReadFile(path);
 }
 
 std::string DeriveDemoPassword(std::string_view secret) {
-  const int number = Fingerprint(HmacSha256(secret, "demo password"));
-  return fmt::format("{}-{:04}", kEasyWords[number / 10'000 % kEasyWords.size()], number % 10'000);
+  static_assert(256 % kSymbols.size() == 0, "each symbol is as likely as the others");
+  const std::string bytes = HmacSha256(secret, "demo password");
+  std::string password;
+  for (int i = 0; i < kPasswordSymbols; ++i) {
+    if (i == kPasswordSymbols / 2) password += '-';
+    password += kSymbols[static_cast<unsigned char>(bytes.at(i)) % kSymbols.size()];
+  }
+  return password;
 }
 
 PasswordHash PasswordHash::Of(std::string_view password, int rounds) {

@@ -10,8 +10,8 @@ namespace tarovin::server {
 /// tokens outlive a restart; without a folder it is new each time. Creates the folder if need be.
 std::string LoadSigningSecret(const std::filesystem::path& dataDir);
 
-/// An easy-to-type password, such as "pato-4821". It follows from the secret, so it stays the same
-/// from run to run without being stored.
+/// A password of 50 bits that is easy to type, such as "k7m2p-9qx4h". It follows from the secret,
+/// so it stays the same from run to run without being stored.
 std::string DeriveDemoPassword(std::string_view secret);
 
 /// All that is stored of a password.

@@ -1,5 +1,7 @@
 #include "server/store.h"
 
+#include "server/files.h"
+
 namespace tarovin::server {
 namespace {
 
@@ -14,10 +16,18 @@ constexpr const char* kSchema[] = {
          PRIMARY KEY (username, area, piece)))",
 };
 
+/// SQLite gives its journal the rights of the database, which is so made private before it opens.
+std::string PrivateDatabase(const std::filesystem::path& dataDir) {
+  if (dataDir.empty()) return ":memory:";
+  MakePrivateFolder(dataDir);
+  const auto path = dataDir / "demo.sqlite";
+  MakePrivateFile(path);
+  return path.string();
+}
+
 }  // namespace
 
-Store::Store(const std::filesystem::path& dataDir)
-    : database_(dataDir.empty() ? ":memory:" : (dataDir / "demo.sqlite").string()) {
+Store::Store(const std::filesystem::path& dataDir) : database_(PrivateDatabase(dataDir)) {
   for (const char* table : kSchema) database_.Run(table);
 }
 

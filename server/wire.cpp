@@ -13,10 +13,9 @@ namespace {
 
 using nlohmann::json;
 
-json Parse(const std::string& body, json::value_t expected) {
-  json value = json::parse(body, nullptr, /*allow_exceptions=*/false);
-  if (value.type() != expected) throw kMalformedRequest;
-  return value;
+const json& Expect(const json& body, json::value_t expected) {
+  if (body.type() != expected) throw kMalformedRequest;
+  return body;
 }
 
 /// The app writes null for a text that it does not have.
@@ -48,13 +47,13 @@ json ActivityRecord(const Activity& activity) {
 
 }  // namespace
 
-Credentials ReadCredentials(const std::string& body) {
-  const json record = Parse(body, json::value_t::object);
+Credentials ReadCredentials(const json& body) {
+  const json& record = Expect(body, json::value_t::object);
   return {Text(record, "Username"), Text(record, "Password"), Text(record, "Slug")};
 }
 
-PostedResult ReadResult(const std::string& body, const Account& sender) {
-  const json record = Parse(body, json::value_t::object);
+PostedResult ReadResult(const json& body, const Account& sender) {
+  const json& record = Expect(body, json::value_t::object);
   return {.username = sender.username,
           .guideId = Count(record, "GuideId"),
           .activityId = Count(record, "ActivityId"),
@@ -64,9 +63,9 @@ PostedResult ReadResult(const std::string& body, const Account& sender) {
           .pausedTime = Count<std::int64_t>(record, "PausedTime")};
 }
 
-std::vector<PieceMove> ReadPieceMoves(const std::string& body) {
+std::vector<PieceMove> ReadPieceMoves(const json& body) {
   std::vector<PieceMove> moves;
-  for (const json& record : Parse(body, json::value_t::array)) {
+  for (const json& record : Expect(body, json::value_t::array)) {
     moves.push_back({Count(record, "Piece"), Count(record, "Position")});
   }
   return moves;

@@ -9,7 +9,8 @@
 
 namespace tarovin::server {
 
-// The records that the app sends. Their readers throw `kMalformedRequest`.
+// The records that the app sends, read from the parsed body. Their readers throw
+// `kMalformedRequest`, also for a body that did not parse.
 
 struct Credentials {
   std::string username;
@@ -22,9 +23,9 @@ struct PieceMove {
   int position = 0;
 };
 
-Credentials ReadCredentials(const std::string& body);
-PostedResult ReadResult(const std::string& body, const Account& sender);
-std::vector<PieceMove> ReadPieceMoves(const std::string& body);
+Credentials ReadCredentials(const nlohmann::json& body);
+PostedResult ReadResult(const nlohmann::json& body, const Account& sender);
+std::vector<PieceMove> ReadPieceMoves(const nlohmann::json& body);
 
 // The records that more than one reply holds.
 

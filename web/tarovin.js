@@ -19,9 +19,10 @@ export const Tarovin = {
    */
   start(element, { entry = 'pupil', config = new URL('config.json', import.meta.url) } = {}) {
     if (entry !== 'pupil' && entry !== 'teacher') throw new Error(`Unknown entry: ${entry}`);
+    // First of all: a token must not stay in the address bar while the player arrives.
+    const page = new Page(entry === 'pupil' ? ['accessToken'] : []);
     const root = create('div', { className: 'tarovin' });
     element.replaceChildren(root);
-    const page = new Page();
     playAgainAndAgain(root, { entry, config, page });
     return { send: (object, method, argument = '') => page.send(object, method, argument) };
   },

@@ -23,7 +23,11 @@ describe('the web player', { concurrency: 2 }, () => {
     await player.tap(TEXTS.ExploreBranch);
     assert.equal(player.page.url(), server.loginPage);
 
-    await player.page.addStyleTag({ content: 'html { overflow: auto } body { height: 300vh }' });
+    // Set through the page's styles: the site's policy refuses a style sheet written into it.
+    await player.page.evaluate(() => {
+      document.documentElement.style.overflow = 'auto';
+      document.body.style.height = '300vh';
+    });
     const island = await player.see(TEXTS.DorinasArea);
     await player.swipe({ x: island.x, y: island.y }, { x: island.x, y: 10 });
     assert.deepEqual(await player.page.evaluate(() => [scrollY, visualViewport.pageTop]), [0, 0]);
@@ -35,6 +39,13 @@ describe('the web player', { concurrency: 2 }, () => {
     assert.equal(await server.stars(token, ACTIVITY.number), 3);
     assert.ok(await player.page.evaluate(() => watched.soundsHeard));
     await player.assertClean();
+  });
+
+  test('the token leaves the address bar at once, whatever becomes of the player', async (t) => {
+    const [server, player] = await setUp(t, LAPTOP);
+    await player.page.route('**/platform/player.js', (route) => route.abort());
+    await player.page.goto(server.pupilPage);
+    assert.equal(player.page.url(), server.loginPage);
   });
 
   test('a login by keyboard, within the budget, and what a reload keeps', async (t) => {

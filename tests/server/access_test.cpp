@@ -1,5 +1,12 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <future>
+
 #include "server/crypto.h"
 #include "server/files.h"
+#include "server/login_throttle.h"
+#include "server/secrets.h"
 #include "server/token_signer.h"
 #include "server_fixture.h"
 
@@ -128,6 +135,114 @@ TEST_F(ServerAccess, ThePasswordOutlivesARestartWithoutBeingStored) {
   Restart();
   EXPECT_EQ(LogIn("ana", password).status, 400);
   EXPECT_EQ(LogIn("ana", "chosen").status, 200);
+
+  // Ten of 32 letters and digits: 50 bits.
+  EXPECT_THAT(password, testing::MatchesRegex("[a-hj-km-np-z1-9]{5}-[a-hj-km-np-z1-9]{5}"));
+  EXPECT_NE(DeriveDemoPassword("another secret"), password);
+}
+
+TEST_F(ServerAccess, WhatIsStoredIsForItsOwnerOnlyFromTheStart) {
+  const mode_t umask = ::umask(0);
+  const std::filesystem::path data = scratch_ / "made" / "data";
+  options_.dataDir = data;
+  Restart();
+  ::umask(umask);
+  EXPECT_EQ(Send("PUT", "/v1/gamifications/puzzle/area/1", server_->TokenFor("ana"), "[]").status,
+            200);
+
+  const auto modeOf = [](const std::filesystem::path& path) {
+    struct stat status {};
+    EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 0777;
+  };
+  EXPECT_EQ(modeOf(scratch_ / "made"), 0700u);
+  EXPECT_EQ(modeOf(data), 0700u);
+  std::vector<std::string> names;
+  for (const auto& file : std::filesystem::directory_iterator(data)) {
+    names.push_back(file.path().filename());
+    EXPECT_EQ(modeOf(file), 0600u) << file;
+  }
+  EXPECT_THAT(names, testing::UnorderedElementsAre("signing.key", "demo.sqlite"));
+
+  // Left open to others by an earlier run.
+  server_.reset();
+  std::filesystem::permissions(data, std::filesystem::perms::all);
+  for (const char* name : {"signing.key", "demo.sqlite"}) {
+    std::filesystem::permissions(data / name, std::filesystem::perms::all);
+  }
+  Restart();
+  EXPECT_EQ(modeOf(data), 0700u);
+  EXPECT_EQ(modeOf(data / "signing.key"), 0600u);
+  EXPECT_EQ(modeOf(data / "demo.sqlite"), 0600u);
+}
+
+TEST_F(ServerAccess, FailedLoginsAreThrottledByNameAndByAddress) {
+  const std::string password = server_->Password();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(LogIn("ana", "guess" + std::to_string(i)).status, 400);
+  const auto wait = [&](const std::string& culture, const std::string& user) {
+    return Send("POST", "/v1/authentication/login/" + culture, "",
+                json{{"Username", user}, {"Password", password}}.dump());
+  };
+  EXPECT_EQ(wait("?culture=en", "ana").Json()["Message"],
+            "Too many tries. Wait a minute and try again.");
+  EXPECT_EQ(wait("?culture=ptbr", "ana").Json()["Message"],
+            "Muitas tentativas. Espere um minuto e tente de novo.");
+  const Reply unasked = wait("", "ana");
+  EXPECT_EQ(unasked.status, 400);
+  EXPECT_EQ(unasked.Json()["Message"],
+            "Muitas tentativas. Espere um minuto e tente de novo. / Too many tries. Wait a minute "
+            "and try again.");
+  EXPECT_EQ(wait("?culture=en", "bia").status, 200);
+
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(LogIn("nobody" + std::to_string(i), "x").status, 400);
+  EXPECT_EQ(wait("?culture=en", "carla").Json()["Message"],
+            "Too many tries. Wait a minute and try again.");
+}
+
+TEST(ServerLoginThrottle, ForgetsAfterAMinuteAndForgivesASuccess) {
+  using Clock = LoginThrottle::Clock;
+  LoginThrottle throttle;
+  const Clock::time_point start;
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(throttle.Admit("ana", "127.0.0.1", start));
+  EXPECT_FALSE(throttle.Admit("ana", "127.0.0.1", start + std::chrono::seconds(59)));
+  EXPECT_TRUE(throttle.Admit("ana", "127.0.0.1", start + std::chrono::seconds(60)));
+
+  for (int i = 0; i < 10; ++i) {
+    ASSERT_TRUE(throttle.Admit("bia", "127.0.0.2", start));
+    throttle.Forgive("bia", "127.0.0.2");
+  }
+}
+
+/// The quickest of three.
+template <class Work>
+std::chrono::nanoseconds TimeOf(Work work) {
+  auto quickest = std::chrono::nanoseconds::max();
+  for (int i = 0; i < 3; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    quickest = std::min(quickest, std::chrono::steady_clock::now() - start);
+  }
+  return quickest;
+}
+
+TEST_F(ServerAccess, ALoginTakesAsLongForAnyNameAndHoldsUpNobody) {
+  options_.dataDir = scratch_ / "data";  // With hashes that take their time.
+  Restart();
+  const auto known = TimeOf([&] { LogIn("ana", "wrong"); });
+  const auto unknown = TimeOf([&] { LogIn("nobody", "wrong"); });
+  EXPECT_GT(unknown, known / 2);
+
+  const std::string token = server_->TokenFor("bia");
+  std::vector<std::future<Reply>> logins;
+  for (const char* user : {"carla", "davi"}) {
+    logins.push_back(std::async(std::launch::async, [this, user] { return LogIn(user, "x"); }));
+  }
+  std::this_thread::sleep_for(known / 4);
+  const auto asked = std::chrono::steady_clock::now();
+  EXPECT_EQ(Send("GET", "/v1/activities/", token).status, 200);
+  const auto listed = std::chrono::steady_clock::now() - asked;
+  for (auto& login : logins) EXPECT_EQ(login.get().status, 400);
+  EXPECT_LT(listed, known / 2);
 }
 
 }  // namespace

@@ -67,6 +67,37 @@ TEST_F(ServerFiles, TheSiteIsServedAndNothingBesideIt) {
     EXPECT_EQ(packed->get_header_value("Content-Encoding"), "gzip");
     EXPECT_EQ(packed->body, name);
   }
+
+  for (const std::string path : {"/index.html", "/config.json", "/v1//version/platform/"}) {
+    const auto reply = httplib::Client(server_->Origin()).Get(path);
+    const std::string policy = reply->get_header_value("Content-Security-Policy");
+    for (const std::string& part : std::vector<std::string>{
+             "default-src 'self'", "script-src 'self' 'wasm-unsafe-eval';",
+             "connect-src 'self' " + server_->Origin() + ";", "img-src 'self' " + server_->Origin(),
+             "frame-ancestors 'none'"}) {
+      EXPECT_NE(policy.find(part), std::string::npos) << path << " lacks " << part;
+    }
+    EXPECT_EQ(reply->get_header_value("X-Content-Type-Options"), "nosniff") << path;
+    EXPECT_EQ(reply->get_header_value("Referrer-Policy"), "no-referrer") << path;
+  }
+}
+
+TEST_F(ServerFiles, ARangeIsServedOnceAndOverlappingOnesNotAtAll) {
+  std::string bundle = R"({"a":")" + std::string(10'000, 'x') + R"("})";
+  options_.bundle = Write("content.vendle", bundle);
+  Restart();
+  const std::string path = BundleFolder() + "/WebGL.vendle";
+  httplib::Client client(server_->Origin());
+
+  const auto part = client.Get(path, {{"Range", "bytes=2-5"}});
+  EXPECT_EQ(part->status, 206);
+  EXPECT_EQ(part->body, R"(a":")");
+
+  std::string ranges = "bytes=0-";
+  for (int i = 0; i < 200; ++i) ranges += ",0-";
+  const auto whole = client.Get(path, {{"Range", ranges}});
+  EXPECT_EQ(whole->status, 200);
+  EXPECT_EQ(whole->body, bundle);
 }
 
 TEST_F(ServerFiles, ATakenPortOrAMissingFileStopsTheStart) {

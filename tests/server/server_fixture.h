@@ -1,8 +1,13 @@
 #pragma once
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -12,6 +17,50 @@
 #include "server/demo_server.h"
 
 namespace tarovin::server {
+
+/// A connection to a server on loopback that sends exactly the bytes that it is given, as slowly as
+/// a test likes.
+class RawConnection {
+ public:
+  explicit RawConnection(const std::string& origin) {
+    sockaddr_in address{.sin_family = AF_INET};
+    address.sin_port = htons(std::stoi(origin.substr(origin.rfind(':') + 1)));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    socket_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    EXPECT_EQ(connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  }
+  ~RawConnection() { close(socket_); }
+  RawConnection(const RawConnection&) = delete;
+  RawConnection& operator=(const RawConnection&) = delete;
+
+  /// False once the server has closed the connection.
+  bool Send(std::string_view bytes) {
+    return send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+  }
+
+  /// What the server sends until it closes the connection, or until `patience` has passed.
+  std::string Receive(std::chrono::milliseconds patience = std::chrono::seconds(3)) {
+    const auto end = std::chrono::steady_clock::now() + patience;
+    std::string received;
+    while (!closed_) {
+      const auto left =
+          std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+      pollfd wait{socket_, POLLIN, 0};
+      if (left.count() <= 0 || poll(&wait, 1, static_cast<int>(left.count())) <= 0) break;
+      char bytes[4096];
+      const ssize_t count = recv(socket_, bytes, sizeof bytes, 0);
+      if (count <= 0) closed_ = true;
+      if (count > 0) received.append(bytes, count);
+    }
+    return received;
+  }
+
+  bool Closed() const { return closed_; }
+
+ private:
+  int socket_ = -1;
+  bool closed_ = false;
+};
 
 /// A demo server over the real seed and a small catalogue, a client for it and a scratch folder.
 class ServerFixture : public testing::Test {

@@ -13,6 +13,17 @@ export class Page {
   /** Called when a call has been queued. */
   onCall = () => {};
   #calls = [];
+  #address;
+
+  /**
+   * Keeps the page's address for the app, and takes the values named in `hidden` out of the
+   * address bar and the history at once: the app finds them here, when it is ready for them, and
+   * nobody else sees them meanwhile, whatever becomes of the app.
+   */
+  constructor(hidden = []) {
+    this.#address = location.href;
+    for (const name of hidden) takeQueryValue(name);
+  }
 
   send(object, method, argument) {
     this.#calls.push(String(object), String(method), String(argument));
@@ -24,10 +35,13 @@ export class Page {
   }
 
   address() {
-    return location.href;
+    return this.#address;
   }
 
   removeQueryValue(name) {
+    const address = new URL(this.#address);
+    address.searchParams.delete(name);
+    this.#address = address.href;
     takeQueryValue(name);
   }
 
