@@ -32,24 +32,23 @@ void VisitGuides(TimedApp& app) {
 }
 
 void VisitBingoCards(TimedApp& app) {
-  for (const auto& area : MapDataHolder::Instance()->Activities.value().AreaContent) {
-    for (const auto& activity : area->ActivityContent) {
-      const int number = activity->ActivityNumber;
-      if (!ActivityNumbered(number)->templateName.starts_with("bingo/")) continue;
-      MapDataHolder::Instance()->CurrentActivity = activity;
-      Scenes().Load(LoaderScene(number, /*pupilsCard=*/true));
-      app.Until("Cena1_" + ActivityDigits(number));
-      Find(kActivityRoot)->Destroy();
-    }
+  for (const ActivityEntry& bingo : Catalogue()) {
+    if (!bingo.templateName.starts_with("bingo/")) continue;
+    MapDataHolder::Instance()->CurrentActivity =
+        std::make_shared<DTOActivityContent>(DTOActivityContent{.ActivityNumber = bingo.number});
+    Scenes().Load(LoaderScene(bingo.number, /*pupilsCard=*/true));
+    app.Until("Cena1_" + ActivityDigits(bingo.number));
+    Find(kActivityRoot)->Destroy();
   }
 }
 
-/// From the main menu and back to it, along every area's path.
+/// From the main menu and back to it, along every area's path that the user is shown.
 void PlayCatalogue(TimedApp& app) {
   for (int area = 1; area <= kAreaCount; ++area) {
     navigation::OpenArea(app, area);
-    for (const ActivityEntry& activity : Catalogue()) {
-      if (activity.area != area) continue;
+    const auto shown = MapDataHolder::Instance()->CurrentArea->ActivityContent;
+    for (const auto& card : shown) {
+      const ActivityEntry& activity = *ActivityNumbered(card->ActivityNumber);
       navigation::OpenCard(app, activity.number);
       // Its solver needs the full rate to hit what flies.
       if (activity.templateName.starts_with("cutting/")) app.frameSeconds = 1.0 / 60;
