@@ -31,14 +31,17 @@ void VisitGuides(TimedApp& app) {
   }
 }
 
-void VisitBingoCards(TimedApp& app) {
+/// Both screens of every bingo, which a pupil does not find on the map.
+void VisitBingos(TimedApp& app) {
   for (const ActivityEntry& bingo : Catalogue()) {
     if (!bingo.templateName.starts_with("bingo/")) continue;
     MapDataHolder::Instance()->CurrentActivity =
         std::make_shared<DTOActivityContent>(DTOActivityContent{.ActivityNumber = bingo.number});
-    Scenes().Load(LoaderScene(bingo.number, /*pupilsCard=*/true));
-    app.Until("Cena1_" + ActivityDigits(bingo.number));
-    Find(kActivityRoot)->Destroy();
+    for (const bool pupilsCard : {false, true}) {
+      Scenes().Load(LoaderScene(bingo.number, pupilsCard));
+      app.Until((pupilsCard ? "Cena1_" : "Cena1_T") + ActivityDigits(bingo.number));
+      Find(kActivityRoot)->Destroy();
+    }
   }
 }
 
@@ -84,7 +87,7 @@ Figures MeasureCatalogue() {
   const double twice = ResidentMiB(getpid());
   const double most = PeakResidentMiB(getpid());
   VisitGuides(app);
-  VisitBingoCards(app);
+  VisitBingos(app);
 
   const auto slowest = *std::max_element(app.openings.begin(), app.openings.end(),
                                          [](auto& a, auto& b) { return a.second < b.second; });
