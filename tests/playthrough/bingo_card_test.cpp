@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/director.h"
+#include "core/language.h"
 #include "core/scene_names.h"
 #include "engine/image.h"
 #include "framework/activity/mission.h"
@@ -90,6 +91,11 @@ TEST_P(BingoCard, HoldsEveryItemAndCreditsItsMarks) {
   const std::string list = Scenes().Active();
   OpenCard(row.number);
   ASSERT_TRUE(Scenes().IsLoaded("BingoMenu"));
+  // The card's help speaks to the pupil who holds it, not to the class at the caller's screen.
+  const auto& help = HelpContentHolder::Instance();
+  EXPECT_TRUE(HelpContentHolder::IsRealHelp(help.GetValue(Scenes().Active())));
+  EXPECT_NE(help.GetValue(Scenes().Active()),
+            help.GetValue("Cena1_T" + ActivityDigits(row.number)));
 
   const auto answers = CurrentMission().AnswerTexts();
   const auto pictures = CurrentMission().GetRespostasSprs();

@@ -35,8 +35,8 @@ void VisitGuides(TimedApp& app) {
 void VisitBingos(TimedApp& app) {
   for (const ActivityEntry& bingo : Catalogue()) {
     if (!bingo.templateName.starts_with("bingo/")) continue;
-    MapDataHolder::Instance()->CurrentActivity =
-        std::make_shared<DTOActivityContent>(DTOActivityContent{.ActivityNumber = bingo.number});
+    MapDataHolder::Instance()->CurrentActivity = std::make_shared<DTOActivityContent>(
+        DTOActivityContent{.ActivityNumber = bingo.number, .NecessaryHits = bingo.necessaryHits});
     for (const bool pupilsCard : {false, true}) {
       Scenes().Load(LoaderScene(bingo.number, pupilsCard));
       app.Until((pupilsCard ? "Cena1_" : "Cena1_T") + ActivityDigits(bingo.number));
