@@ -48,7 +48,7 @@ json Classroom::ExploreMap(const Account& user) const {
   for (int area = 1; area <= kAreaCount; ++area) {
     json activities = json::array();
     for (const Activity& activity : seed_.activities) {
-      if (activity.area == area)
+      if (activity.area == area && activity.OnExploreMapOf(user.role == Role::Student))
         activities.push_back(ExploreRecord(activity, stars[activity.Id()]));
     }
     areas.push_back({{"AreaId", area}, {"ActivityContent", std::move(activities)}});
@@ -82,6 +82,8 @@ json Classroom::GuideAmounts(const Account& user, std::optional<int> classId) co
 
 json Classroom::RecordResult(const Account& user, const PostedResult& result) {
   const Activity& activity = FindActivity(PlayableIn(user, result.guideId), result.activityId);
+  if (result.guideId == Guide::kExploreId && !activity.OnExploreMapOf(user.role == Role::Student))
+    throw kUnknownActivity;
   const int stars = StarsFor(result.hits, result.errors, activity.necessaryHits);
   const bool earnsPoints = user.role == Role::Student && result.guideId == Guide::kExploreId;
   const json points = earnsPoints ? PointsRecord(JigsawOf(user, activity.area), stars) : json();

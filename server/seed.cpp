@@ -45,12 +45,14 @@ Account ReadAccount(const json& entry, const std::map<int, SchoolClass>& classes
 }
 
 /// A rule takes the activities that suit the guide's category and its own optional "area" and
-/// "family", passes over the first "skip" of them and stops after "count".
+/// "family", passes over the first "skip" of them and stops after "count". A guide's progress
+/// counts each run, so it holds no activity whose runs cannot earn a star.
 void Select(const json& rule, const std::vector<Activity>& catalogue, Guide& guide) {
   int skip = rule.value("skip", 0);
   int count = rule.value("count", std::numeric_limits<int>::max());
   for (const Activity& activity : catalogue) {
-    const bool suits = activity.IsCollective() == (guide.category == Guide::kCollectiveCategory) &&
+    const bool suits = activity.CallerCountsHits() &&
+                       activity.IsCollective() == (guide.category == Guide::kCollectiveCategory) &&
                        rule.value("area", activity.area) == activity.area &&
                        rule.value("family", activity.family) == activity.family;
     if (suits && skip-- <= 0 && count-- > 0) guide.activities.push_back(activity);

@@ -56,12 +56,15 @@ test('a strip shows its own quarter of the picture', async (t) => {
   assert.deepEqual(alphas, [0, 0, 255, 0]);
 });
 
-test('a group shows as many items as it is asked for', (t) => {
+test('a group shows as many items as it is asked for, and its size does not tell how many', (t) => {
   const pictures = picturesOf(t, { 'Items/dot': svg('<circle cx="5" cy="5" r="5"/>') });
+  const itemSizes = new Set();
   for (let count = 1; count <= 10; count++) {
     const group = serialize(pictures.get(pictures.resolve(`dot*${count}`).path));
     assert.equal(new Set(group.match(/<use [^>]*>/g)).size, count);
+    if (count <= 9) itemSizes.add(group.match(/<g id="item"><svg [^>]*width="([^"]*)"/)[1]);
   }
+  assert.equal(itemSizes.size, 1);
 });
 
 test('the six pieces of a puzzle cover it without gaps or overlaps', async (t) => {

@@ -2,10 +2,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/director.h"
+#include "core/language.h"
 #include "core/scene_names.h"
 #include "engine/image.h"
 #include "framework/activity/mission.h"
 #include "support/activity_test.h"
+#include "support/solver.h"
 #include "templates/choice/bingo/ends.h"
 #include "templates/choice/bingo/marks.h"
 
@@ -23,13 +25,15 @@ struct CardRow {
   friend void PrintTo(const CardRow& row, std::ostream* out) { *out << row.number << row.language; }
 };
 
-/// The seed puts the first four bingos into one guide and the rest into another.
-std::vector<CardRow> EveryBingoInBothLanguages() {
+/// The seed puts the first four bingos into one guide and the rest into another, but for those
+/// whose callers count no hits.
+std::vector<CardRow> EveryBingoOfAGuideInBothLanguages() {
   std::vector<CardRow> rows;
   int bingos = 0;
   for (const auto& line :
        nlohmann::json::parse(std::ifstream(TAROVIN_SOURCE_DIR "/content/catalogue.json"))) {
-    if (!line.at("template").get<std::string>().starts_with("bingo/")) continue;
+    const std::string templateName = line.at("template");
+    if (!templateName.starts_with("bingo/") || !CallerCountsHits(templateName)) continue;
     const bool early = ++bingos <= 4;
     for (const char* language : {"ptbr", "en"}) {
       rows.push_back({line.at("number"), language, early ? 103 : 104,
@@ -87,6 +91,11 @@ TEST_P(BingoCard, HoldsEveryItemAndCreditsItsMarks) {
   const std::string list = Scenes().Active();
   OpenCard(row.number);
   ASSERT_TRUE(Scenes().IsLoaded("BingoMenu"));
+  // The card's help speaks to the pupil who holds it, not to the class at the caller's screen.
+  const auto& help = HelpContentHolder::Instance();
+  EXPECT_TRUE(HelpContentHolder::IsRealHelp(help.GetValue(Scenes().Active())));
+  EXPECT_NE(help.GetValue(Scenes().Active()),
+            help.GetValue("Cena1_T" + ActivityDigits(row.number)));
 
   const auto answers = CurrentMission().AnswerTexts();
   const auto pictures = CurrentMission().GetRespostasSprs();
@@ -112,7 +121,8 @@ TEST_P(BingoCard, HoldsEveryItemAndCreditsItsMarks) {
   EXPECT_EQ(results[0].errors, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, BingoCard, testing::ValuesIn(EveryBingoInBothLanguages()),
+INSTANTIATE_TEST_SUITE_P(Catalogue, BingoCard,
+                         testing::ValuesIn(EveryBingoOfAGuideInBothLanguages()),
                          [](const auto& test) {
                            return ActivityDigits(test.param.number) + "_" + test.param.language;
                          });

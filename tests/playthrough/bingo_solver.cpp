@@ -26,8 +26,7 @@ const SolverFor kBingo("bingo", [](const Play& play) {
   play.LookAfter(1, "empty");
   play.app.Tap("FinishButton");
 
-  const std::string& variant = play.activity.templateName;
-  const bool scored = !variant.ends_with("song") && !variant.ends_with("furnishings");
+  const bool scored = CallerCountsHits(play.activity.templateName);
   return Tally{.hits = scored ? calls : 0, .scored = scored};
 });
 

@@ -33,7 +33,8 @@ TEST_P(Playthrough, ReachesTheEndScreenAndTheServer) {
   // TAROVIN_SEED deals other boards.
   const char* seed = std::getenv("TAROVIN_SEED");
   Launch(row.language, {.seed = static_cast<std::uint64_t>(seed ? ParseInt(seed) : row.number)});
-  LogIn("ana");
+  // Only teachers find the bingos on the map, where they call them for the class.
+  LogIn(row.family == "bingo" ? "carla" : "ana");
   OpenActivity(row.number);
 
   const Tally expected = Solve(ActivityDigits(row.number) + "-" + row.language);

@@ -39,15 +39,21 @@ class ServerProgress : public ServerFixture {
 };
 
 TEST_F(ServerProgress, ListsFollowTheCatalogue) {
+  // Pupils meet the bingos, which are played by the whole class, in guides only.
   json areas = Get("ana", "/v1/activities/").Json()["AreaContent"];
   EXPECT_EQ(Column(areas, "AreaId"), std::vector({1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(Column(areas[0]["ActivityContent"], "ActivityId"), std::vector({1001, 1009}));
+  EXPECT_EQ(areas[7]["ActivityContent"], json::array());
+  areas = Get("carla", "/v1/activities/").Json()["AreaContent"];
   EXPECT_EQ(Column(areas[0]["ActivityContent"], "ActivityId"), std::vector({1001, 1002, 1009}));
+  EXPECT_EQ(Column(areas[7]["ActivityContent"], "ActivityId"), std::vector({1010}));
 
   json guides = Get("ana", "/v1/guides/").Json();
   ASSERT_EQ(Column(guides, "GuideCategoryId"), std::vector({1, 1, 2, 2}));
   EXPECT_EQ(guides[0]["Sequential"], true);
   EXPECT_EQ(Column(guides[0]["ActivityContent"], "ActivityNumber"), std::vector({1, 9}));
   EXPECT_EQ(Column(guides[2]["ActivityContent"], "ActivityNumber"), std::vector({2, 3, 5, 6}));
+  // A song's caller counts no hits, so no guide waits for it to be finished.
   EXPECT_EQ(Column(guides[3]["ActivityContent"], "ActivityNumber"), std::vector({7}));
 
   // This catalogue leaves most book guides empty, and one teacher guide is for older classes.
@@ -83,6 +89,7 @@ TEST_F(ServerProgress, AGuideKeepsItsOwnProgressAndGivesNoPoints) {
   EXPECT_EQ(FirstActivityOnTheMap("ana")["Star"], 0);
   EXPECT_EQ(Get("ana", kPuzzle).Json()["Points"], 0);
   EXPECT_EQ(Post("carla", kExplore, 1001, 5).Json().at("AttPoints"), nullptr);
+  EXPECT_EQ(Post("carla", kExplore, 1002, 9).Json().at("Star"), 3);
 }
 
 TEST_F(ServerProgress, ImpossibleResultsAreNotRecorded) {
@@ -91,6 +98,8 @@ TEST_F(ServerProgress, ImpossibleResultsAreNotRecorded) {
   EXPECT_EQ(Post("ana", 101, 1004, 5).status, 400);
   EXPECT_EQ(Post("ana", 105, 1008, 5).status, 403);
   EXPECT_EQ(Post("bia", 101, 1001, 5).status, 403);
+  EXPECT_EQ(Post("ana", kExplore, 1002, 9).status, 400);
+  EXPECT_EQ(Post("ana", 104, 1010, 8).status, 400);
   for (const json& hits : json{-1, 1.5, "5", nullptr, 1LL << 32}) {
     EXPECT_EQ(Post("ana", kExplore, 1001, hits).status, 400) << hits;
   }

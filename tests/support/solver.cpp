@@ -53,4 +53,8 @@ const Solver& SolverFor::Template(const std::string& templateName) {
   return found->second;
 }
 
+bool CallerCountsHits(const std::string& templateName) {
+  return !templateName.ends_with("song") && !templateName.ends_with("furnishings");
+}
+
 }  // namespace tarovin

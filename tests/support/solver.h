@@ -42,6 +42,9 @@ struct Play {
 /// input, with one deliberate mistake where the template judges.
 using Solver = std::function<Tally(const Play&)>;
 
+/// False for the bingos whose callers move the hits bar but count no hits: no guide holds them.
+bool CallerCountsHits(const std::string& templateName);
+
 /// Makes `solver` that of a template family: `const SolverFor kBingo("bingo", Solve);`
 struct SolverFor {
   SolverFor(const std::string& family, Solver solver);

@@ -9,7 +9,8 @@ using namespace OndeMoramos;
 
 class Homes : public BoardTest {
  protected:
-  void DealPieces(int count = 4) {
+  /// The board has six cards: four pieces of the home, and two of others.
+  void DealPieces(int count = 6) {
     const Missao home{.imagem = ItemSprite("home-igloo"),
                       .respostasSprites = std::vector(count, ItemSprite("cat")),
                       .respostas = std::vector(count, Respostas{"iglu"})};
@@ -95,8 +96,8 @@ TEST_F(Homes, AnEndlessNameDoesNotLockTheBoardForMinutes) {
 }
 
 TEST_F(Homes, TooFewPicturesAreAFault) {
-  DealPieces(3);
-  ExpectError("3 pictures for 4 cards");
+  DealPieces(5);
+  ExpectError("5 pictures for 6 cards");
 }
 
 }  // namespace

@@ -179,16 +179,20 @@ TEST_F(Option, EachFeelingNeedsANewChoiceAndShowsItsOwnMissionsPictures) {
   Open("feelings", {Mission("First", "sun", {kAnimals.begin(), kAnimals.begin() + 5}),
                     Mission("Second", "sun", {kNumbered.begin(), kNumbered.begin() + 5})});
   Choose("duck");
+  app->Wait(1);
+  EXPECT_EQ(app->platform.spoken.back().text, "duck") << "the verdict names the feeling chosen";
+  EXPECT_TRUE(app->Shows("DUCK"));
   app->UntilPlaying();
   EXPECT_EQ(Play::Hits(), 1);
   EXPECT_TRUE(app->Shows("Second"));
   EXPECT_EQ(Find<Image>("3")->sprite, ItemSprite("3=crab"));
   EXPECT_FALSE(Find("Marker"));
 
+  const auto said = app->platform.spoken.size();
   Require<ICheckContent>("CheckContent")->Check();
   app->UntilPlaying();
   EXPECT_EQ(Play::Misses(), 1);
-  EXPECT_EQ(app->platform.spoken.back().text, "second");
+  EXPECT_EQ(app->platform.spoken.size(), said) << "no choice, no name";
 }
 
 TEST_F(Option, ASlotShowsEitherAPictureOrItsText) {

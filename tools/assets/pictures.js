@@ -114,9 +114,12 @@ export class Pictures {
   }
 }
 
-/** Copies of `item` in centered rows, clear of each other so that they are easy to count. */
+/**
+ * Copies of `item` in centered rows, clear of each other so that they are easy to count. Up to nine
+ * are drawn at one size, so that a group's size does not tell how many it holds.
+ */
 function group(item, rows) {
-  const cell = Math.floor(GROUP_SIZE / Math.max(1.5, rows.length, ...rows));
+  const cell = Math.floor(GROUP_SIZE / Math.max(3, rows.length, ...rows));
   const gap = Math.round(cell * 0.03);
   const box = { x: gap, y: gap, width: cell - 2 * gap, height: cell - 2 * gap };
   const offset = (index, count) => (GROUP_SIZE - count * cell) / 2 + index * cell;

@@ -31,25 +31,27 @@ void VisitGuides(TimedApp& app) {
   }
 }
 
-void VisitBingoCards(TimedApp& app) {
-  for (const auto& area : MapDataHolder::Instance()->Activities.value().AreaContent) {
-    for (const auto& activity : area->ActivityContent) {
-      const int number = activity->ActivityNumber;
-      if (!ActivityNumbered(number)->templateName.starts_with("bingo/")) continue;
-      MapDataHolder::Instance()->CurrentActivity = activity;
-      Scenes().Load(LoaderScene(number, /*pupilsCard=*/true));
-      app.Until("Cena1_" + ActivityDigits(number));
+/// Both screens of every bingo, which a pupil does not find on the map.
+void VisitBingos(TimedApp& app) {
+  for (const ActivityEntry& bingo : Catalogue()) {
+    if (!bingo.templateName.starts_with("bingo/")) continue;
+    MapDataHolder::Instance()->CurrentActivity = std::make_shared<DTOActivityContent>(
+        DTOActivityContent{.ActivityNumber = bingo.number, .NecessaryHits = bingo.necessaryHits});
+    for (const bool pupilsCard : {false, true}) {
+      Scenes().Load(LoaderScene(bingo.number, pupilsCard));
+      app.Until((pupilsCard ? "Cena1_" : "Cena1_T") + ActivityDigits(bingo.number));
       Find(kActivityRoot)->Destroy();
     }
   }
 }
 
-/// From the main menu and back to it, along every area's path.
+/// From the main menu and back to it, along every area's path that the user is shown.
 void PlayCatalogue(TimedApp& app) {
   for (int area = 1; area <= kAreaCount; ++area) {
     navigation::OpenArea(app, area);
-    for (const ActivityEntry& activity : Catalogue()) {
-      if (activity.area != area) continue;
+    const auto shown = MapDataHolder::Instance()->CurrentArea->ActivityContent;
+    for (const auto& card : shown) {
+      const ActivityEntry& activity = *ActivityNumbered(card->ActivityNumber);
       navigation::OpenCard(app, activity.number);
       // Its solver needs the full rate to hit what flies.
       if (activity.templateName.starts_with("cutting/")) app.frameSeconds = 1.0 / 60;
@@ -85,7 +87,7 @@ Figures MeasureCatalogue() {
   const double twice = ResidentMiB(getpid());
   const double most = PeakResidentMiB(getpid());
   VisitGuides(app);
-  VisitBingoCards(app);
+  VisitBingos(app);
 
   const auto slowest = *std::max_element(app.openings.begin(), app.openings.end(),
                                          [](auto& a, auto& b) { return a.second < b.second; });

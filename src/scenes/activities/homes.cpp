@@ -2,7 +2,6 @@
 #include "templates/choice/btn_down.h"
 #include "templates/other/homes/mission.h"
 #include "widgets/answer_displays.h"
-#include "widgets/name_label.h"
 
 namespace tarovin {
 namespace {
@@ -10,15 +9,17 @@ namespace {
 using namespace OndeMoramos;
 
 constexpr int kPieces = 4;
+/// Two cards more than slots: they come from other homes, and the shadow tells them apart.
+constexpr int kCards = 6;
 /// Side by side, the slots show a whole picture of 800 x 400.
 constexpr Vec2 kSlotSize{200, 400};
-constexpr Vec2 kCardSize{186, 344};
+constexpr Vec2 kCardSize{160, 296};
 
 Object& AddCards(const kit::Frame& frame, Collector& collector) {
-  Object& answers = frame.board.Add("Answers", {484, 6});
+  Object& answers = frame.board.Add("Answers", {440, 6});
   auto& cards = answers.Add<AnswersContent>().m_spritesContent;
-  for (const auto& place : kit::TileGrid(answers, "Card", kPieces, 2, kCardSize, frame.palette,
-                                         kit::Tile::Look::Slot, {40, 36})) {
+  for (const auto& place : kit::TileGrid(answers, "Card", kCards, 3, kCardSize, frame.palette,
+                                         kit::Tile::Look::Slot, {20, 36})) {
     place.object.Add<Collider>();
     Object& body = kit::MakeTile(place.object, "Body", {}, kCardSize, frame.palette).object;
     auto& card = place.object.Add<SpritesContent>();
@@ -48,19 +49,17 @@ void AddSlots(Object& panel, QuestionContent& row, Collector& collector,
   }
 }
 
-/// The shadow and the name of a home, and its picture in four strips to put in order.
+/// The shadow of a home, and its picture in four strips to put in order among strips of others.
+/// The shadow goes unnamed: which home it is, is for the pupil to see.
 void BuildHomes(SceneBuilder& scene, const ActivityEntry& activity) {
   const auto frame = kit::ActivityFrame(scene, activity);
   auto& collector = scene.Add("Collector").Add<Collector>();
-  Object& answers = AddCards(frame, collector);
+  AddCards(frame, collector);
 
-  Object& panel = kit::Panel(frame.board, "Question", {-254, 4}, {880, 736}, frame.palette);
+  Object& panel = kit::Panel(frame.board, "Question", {-276, 4}, {848, 736}, frame.palette);
   auto& row = panel.Add<QuestionContent>();
-  row.m_RenderSilhueta = kit::Picture(panel, "", {-146, 214}, {520, 260});
+  row.m_RenderSilhueta = kit::Picture(panel, "", {0, 214}, {520, 260});
   row.m_RenderSilhueta->flatColor = frame.palette.deep;
-  Text& name = kit::Label(panel, "Name", {266, 204}, {290, 240},
-                          {.size = 64, .color = frame.palette.deep, .font = Font::Reading});
-  name.Owner().Add<NameLabel>().named = answers.Child(0);
   AddSlots(panel, row, collector, frame.palette);
 
   scene.Add("FillContent").Add<FillContentActivity>().m_QuestionContent = row;

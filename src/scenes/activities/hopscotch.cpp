@@ -18,17 +18,19 @@ using namespace AssociationAmarelinha;
 using AssociationGames::AssociationSelectionManager;
 
 constexpr float kSide = 172;
-/// The squares in the order of hopping, one foot and two by turns, in sides from the middle one.
-constexpr std::array<Vec2, 10> kHops{{{-3, 0},
-                                      {-2, 0.5f},
-                                      {-2, -0.5f},
-                                      {-1, 0},
-                                      {0, 0.5f},
-                                      {0, -0.5f},
-                                      {1, 0},
-                                      {2, 0.5f},
-                                      {2, -0.5f},
-                                      {3, 0}}};
+/// The squares of the court drawn on the pavement, in the order of hopping, in sides from its
+/// middle: one foot on 1, 2, 3 and 6, two feet on the pairs, the upper square first.
+constexpr std::array<Vec2, 10> kHops{{{-3.3f, 0},
+                                      {-2.3f, 0},
+                                      {-1.3f, 0},
+                                      {-0.3f, 0.5f},
+                                      {-0.3f, -0.5f},
+                                      {0.7f, 0},
+                                      {1.7f, 0.5f},
+                                      {1.7f, -0.5f},
+                                      {2.7f, 0.5f},
+                                      {2.7f, -0.5f}}};
+/// The chalks of the court's squares, in turn.
 constexpr std::array kChalks{Color::Hex(0xFFE27A), Color::Hex(0xFF9EC4), Color::Hex(0x8FDBFF),
                              Color::Hex(0xA8F0A0), Color::Hex(0xFFB787)};
 
@@ -54,7 +56,7 @@ Text& AddNumber(Object& object, Ref<SelectionRecord> record, float radius) {
 void AddArrows(Object& hopscotch) {
   for (int i = 1; i < Count(kHops); ++i) {
     const Vec2 hop = kHops[i] - kHops[i - 1];
-    kit::Picture(hopscotch, "Props/Hopscotch/arrow", (kHops[i] - hop / 2) * kSide, {52, 52})
+    kit::Picture(hopscotch, "Props/Hopscotch/arrow", (kHops[i] - hop / 2) * kSide, {64, 64})
         .Owner()
         .rotation = std::atan2(hop.y, hop.x) * 180 / kPi;
   }
@@ -62,16 +64,13 @@ void AddArrows(Object& hopscotch) {
 
 void AddHopscotch(Object& board, Ref<SelectionRecord> record) {
   Object& pavement = kit::Picture(board, "Props/Hopscotch/pavement", {0, 122}, {1400, 500}).Owner();
-  Object& hopscotch = pavement.Add("Answers", {-56, 6});
+  Object& hopscotch = pavement.Add("Answers");
   auto& table = hopscotch.Add<TableString>();
-  Object& drawing = hopscotch.Add("Drawing");
   Object& squares = hopscotch.Add("AnswersText");
 
   for (int i = 0; i < Count(kHops); ++i) {
     const Vec2 at = kHops[i] * kSide;
     const Color chalk = kChalks[i % kChalks.size()];
-    kit::Picture(drawing, "Props/Hopscotch/square", at, {kSide, kSide}).color = chalk;
-
     Object& square = squares.Add("Square", at, {kSide, kSide});
     const Ref<Text> number = AddNumber<QuestionSelectionManager>(square, record, 20);
     table.m_TextRender.push_back(number);

@@ -99,8 +99,9 @@ void Sum(const OptionLayout& layout) {
   Text& total = term(490, Look::Sign).AddText(190);
   total.Owner().name = "QuestionText";
 
+  // The options carry no number: counting them is the task.
   AskFromPool(layout, group);
-  layout.PictureTable({{0, -208}, {308, 308}, 4, 4, {48, 0}}, OptionCaption::Corner);
+  layout.PictureTable({{0, -208}, {308, 308}, 4, 4, {48, 0}}, OptionCaption::None);
   layout.Rules<FillSpriteTextIndividual, CheckContentSpriteText>().questionText = total;
 }
 
@@ -145,7 +146,13 @@ void Feelings(const OptionLayout& layout) {
 
   AskFromPool(layout, kit::Picture(book, "", {-280, 16}, {290, 290}));
   layout.PictureTable({{0, -218}, {260, 284}, 5, 5, {24, 0}}, OptionCaption::Below);
-  layout.Rules<FillSprite, CheckContentSmile>();
+
+  // The verdict says the name of the box's first child: here the feeling that was chosen.
+  Object& box = *layout.question.Parent();
+  Object& chosen = box.Add("Chosen");
+  layout.question.SetParent(box);
+  layout.scene.Add("Collector").Add<NamingCollector>().named = chosen;
+  layout.Judging<FillSprite, CheckContentSmile>();
 }
 
 // Colors.

@@ -112,10 +112,8 @@ Text& OptionLayout::CornerNumber(const kit::Tile& tile) const {
 
 Image& OptionLayout::CaptionedPicture(const kit::Tile& tile, OptionCaption caption) const {
   Image& picture = tile.AddPicture(caption == OptionCaption::Below);
-  if (caption != OptionCaption::None) {
-    Text& label = caption == OptionCaption::Below ? tile.AddCaption() : CornerNumber(tile);
-    label.Owner().Add<NameLabel>().named = picture.Owner();
-  }
+  if (caption == OptionCaption::Below)
+    tile.AddCaption().Owner().Add<NameLabel>().named = picture.Owner();
   return picture;
 }
 

@@ -18,8 +18,8 @@ struct OptionGrid {
   kit::Tile::Look look = kit::Tile::Look::Light;
 };
 
-/// Where a tile shows its picture's name. A corner has room for a number only.
-enum class OptionCaption { None, Below, Corner };
+/// Whether a tile shows its picture's name below it.
+enum class OptionCaption { None, Below };
 
 /// To the right of a stand.
 inline constexpr OptionGrid kSquareOfOptions{{360, 6}, {320, 340}, 4, 2};
@@ -61,6 +61,12 @@ class OptionLayout {
   template <class Filler, class Checker, class Holder = Game::ChooseOptions::Collector>
   Checker& Rules() const {
     scene.Add("Collector").Add<Holder>();
+    return Judging<Filler, Checker>();
+  }
+
+  /// The same, for a scene that adds its own "Collector".
+  template <class Filler, class Checker>
+  Checker& Judging() const {
     scene.Add("FillContent").Add<Filler>();
     auto& checker = scene.Add("CheckContent").Add<Checker>();
     checker.feedback = frame.feedback;

@@ -133,7 +133,8 @@ void CallFurnishings(CallerScreen& screen) {
 void RegisterPictureVariants() {
   Register("pictures", CallPictures, PictureCard);
   Register("named-pictures", CallNamedPictures, NamedPictureCard);
-  Register("footprints", CallFootprints, NamedPictureCard);
+  // The card names no animal: who left each footprint is what the class works out.
+  Register("footprints", CallFootprints, PictureCard);
   Register("hidden-pictures", CallHiddenPictures, FadingCard);
   Register("furnishings", CallFurnishings, PictureCard);
 }

@@ -60,4 +60,20 @@ class CollectorInsects : public Collector, public ISpriteRenderer {
   Ref<Image> grayed_;
 };
 
+/// Also gives `named` the name of the answer chosen, for a verdict that says that name. Without a
+/// choice, the name is empty.
+class NamingCollector : public Collector {
+ public:
+  Ref<Object> named;
+
+  void SetString(const std::string& text) override {
+    Collector::SetString(text);
+    named->name = text;
+  }
+  void Reset() override {
+    Collector::Reset();
+    named->name.clear();
+  }
+};
+
 }  // namespace tarovin::Game::ChooseOptions
