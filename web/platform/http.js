@@ -23,7 +23,7 @@ export class Http {
     this.#end(this.#exchanges.get(id), [0, '', reason]);
   }
 
-  send(id, method, url, body, confidential, timeoutSeconds, maxReplyBytes) {
+  send(id, method, url, body, confidential, timeoutSeconds, maxReplyBytes, picture) {
     const exchange = this.#exchanges.get(id);
     const { headers, abandon } = exchange;
     const timer = setTimeout(() => abandon.abort(), timeoutSeconds * 1000);
@@ -38,6 +38,7 @@ export class Http {
       ...(confidential ? withoutForeignRedirects(url) : {}),
     };
     fetchReply(url, options, maxReplyBytes)
+      .then((reply) => (picture ? asPicture(reply) : reply))
       .catch((error) => [0, '', abandon.signal.aborted ? 'The request timed out' : error.message])
       .then((reply) => this.#end(exchange, reply))
       .finally(() => clearTimeout(timer));
@@ -78,6 +79,22 @@ async function fetchReply(url, options, maxBytes) {
   const { status, statusText, body } = await fetch(url, options);
   const bytes = body ? await readAtMost(body.getReader(), maxBytes) : '';
   return [status, bytes, status >= 400 ? `HTTP ${status} ${statusText}`.trim() : ''];
+}
+
+/** A reply that arrived, with its picture in whatever format the browser decodes made a PNG file. */
+async function asPicture([status, bytes, error]) {
+  if (status >= 400) return [status, bytes, error];
+  try {
+    const bitmap = await createImageBitmap(new Blob([bytes]));
+    const canvas = document.createElement('canvas');
+    Object.assign(canvas, { width: bitmap.width, height: bitmap.height });
+    canvas.getContext('2d').drawImage(bitmap, 0, 0);
+    bitmap.close();
+    const png = await new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
+    return [status, new Uint8Array(await png.arrayBuffer()), ''];
+  } catch {
+    return [status, new Uint8Array(), 'The reply is no picture'];
+  }
 }
 
 async function readAtMost(reader, maxBytes) {
