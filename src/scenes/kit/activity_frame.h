@@ -25,8 +25,9 @@ struct Frame {
   Object& nextMission;
 };
 
-/// What every activity has around its board: the area's backdrop and mascot, the prompt, the voice
-/// button with its caption, "HitsCounter", the feedback, "NextMission" and the clock.
+/// What every activity has around its board: the area's backdrop, the prompt, the voice button
+/// with its caption, "HitsCounter", the mascot on "Feedback", the spoken praise on "FeedBackVoice",
+/// "NextMission" and the clock.
 ///
 /// A template with a finalization of its own asks for none, and adds it to `nextMission`.
 Frame ActivityFrame(SceneBuilder& scene, const ActivityEntry& activity, bool finalization = true);
@@ -40,7 +41,8 @@ Object& ActionFace(SceneBuilder& scene, const std::string& name, const std::stri
                    const Palette& palette);
 Object& ConfirmFace(SceneBuilder& scene);
 
-/// Makes `object` read `text` aloud when it is pressed, and shows a small speaker on its corner.
+/// Makes `object` read `text` aloud when it is pressed, and shows a small speaker on its corner, or
+/// inside the end of a long and low one such as the prompt.
 void ReadAloud(Object& object, Text& text, const Palette& palette);
 
 }  // namespace tarovin::kit
