@@ -104,6 +104,7 @@ TEST_F(JigsawTest, APieceSnapsIntoAFreeSlotThatItTouchesAndMovedOnesAreSent) {
   app->Point(Phase::Up, Lerp(Slot(1), Slot(2), 0.45f));
   EXPECT_EQ(Shown().at(3), 2);
   EXPECT_GT(size(3), inTray);
+  ExpectTidyScreen("jigsaw-laid");
 
   // Over a taken slot and the edge of a free one, it goes to the free one.
   app->Drag(Home(1), Lerp(Slot(1), Slot(2), 0.7f));

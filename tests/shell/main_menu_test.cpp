@@ -126,6 +126,7 @@ TEST_F(MainMenuTest, ALogoInAnyFormatIsKeptAsPngAndOneThatIsNoPictureIsLeftOut) 
     EXPECT_EQ(Find("Logo")->Child(0).Get<Image>()->sprite.pixels, (Vec2{160, 120}));
     EXPECT_TRUE(Platform().files.Read("EducationSystemLogo.png")->starts_with("\x89PNG"));
     EXPECT_TRUE(Settings().Has("EducationSystemLogoVersion"));
+    ExpectTidyScreen(fmt::format("main-menu-{}-logo", format));
   }
 
   const auto kept = Platform().files.Read("EducationSystemLogo.png");
