@@ -21,7 +21,7 @@ struct Frame {
   Object& feedback;
   /// Shows the activity's "prompt" text, unless the template writes its questions there.
   Text& prompt;
-  /// Plays `INextMission` and `IFinalization`.
+  /// Plays `INextMission`, and `IFinalization` unless the template brings its own.
   Object& nextMission;
 };
 
@@ -29,7 +29,8 @@ struct Frame {
 /// with its caption, "HitsCounter", the mascot on "Feedback", the spoken praise on "FeedBackVoice",
 /// "NextMission" and the clock.
 ///
-/// A template with a finalization of its own asks for none, and adds it to `nextMission`.
+/// A template with a finalization of its own asks for none, and adds its own where its partners
+/// look for it: bingo on `nextMission`, the memory game on "MemoryGameManager".
 Frame ActivityFrame(SceneBuilder& scene, const ActivityEntry& activity, bool finalization = true);
 
 /// Covers the board with the picture in `folder` that the option "setting" names, or else a tray.
