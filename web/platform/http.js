@@ -37,8 +37,7 @@ export class Http {
       referrerPolicy: 'no-referrer',
       ...(confidential ? withoutForeignRedirects(url) : {}),
     };
-    fetchReply(url, options, maxReplyBytes)
-      .then((reply) => (picture ? asPicture(reply) : reply))
+    fetchReply(url, options, maxReplyBytes, picture)
       .catch((error) => [0, '', abandon.signal.aborted ? 'The request timed out' : error.message])
       .then((reply) => this.#end(exchange, reply))
       .finally(() => clearTimeout(timer));
@@ -75,25 +74,31 @@ function withoutForeignRedirects(url) {
   return url.startsWith(`${location.origin}/`) ? { mode: 'same-origin' } : { redirect: 'error' };
 }
 
-async function fetchReply(url, options, maxBytes) {
-  const { status, statusText, body } = await fetch(url, options);
+async function fetchReply(url, options, maxBytes, picture) {
+  const { status, statusText, body, headers } = await fetch(url, options);
   const bytes = body ? await readAtMost(body.getReader(), maxBytes) : '';
-  return [status, bytes, status >= 400 ? `HTTP ${status} ${statusText}`.trim() : ''];
+  if (status >= 400) return [status, bytes, `HTTP ${status} ${statusText}`.trim()];
+  if (!picture) return [status, bytes, ''];
+  const png = await asPng(bytes, headers.get('Content-Type') ?? '');
+  return png ? [status, png, ''] : [status, new Uint8Array(), 'The reply is no picture'];
 }
 
-/** A reply that arrived, with its picture in whatever format the browser decodes made a PNG file. */
-async function asPicture([status, bytes, error]) {
-  if (status >= 400) return [status, bytes, error];
+/** A picture in any format that the browser shows, as the bytes of a PNG file, or null. */
+async function asPng(bytes, type) {
+  const source = URL.createObjectURL(new Blob([bytes], { type }));
   try {
-    const bitmap = await createImageBitmap(new Blob([bytes]));
+    const image = new Image();
+    image.src = source;
+    await image.decode();
     const canvas = document.createElement('canvas');
-    Object.assign(canvas, { width: bitmap.width, height: bitmap.height });
-    canvas.getContext('2d').drawImage(bitmap, 0, 0);
-    bitmap.close();
+    Object.assign(canvas, { width: image.naturalWidth, height: image.naturalHeight });
+    canvas.getContext('2d').drawImage(image, 0, 0);
     const png = await new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
-    return [status, new Uint8Array(await png.arrayBuffer()), ''];
+    return new Uint8Array(await png.arrayBuffer());
   } catch {
-    return [status, new Uint8Array(), 'The reply is no picture'];
+    return null;
+  } finally {
+    URL.revokeObjectURL(source);
   }
 }
 
