@@ -49,13 +49,20 @@ class Event<Result(Args...)> {
   }
 
   /// Calls the handlers in the order of their adding. The result is the last handler's, or an empty
-  /// one without handlers.
+  /// one without handlers. Of routines, it is the last one given: a handler that only listens gives
+  /// an empty routine, and so takes nothing from those added before it.
   Result Raise(Args... args) const {
     if constexpr (std::is_void_v<Result>) {
       ForEach([&](const Handler& handler) { handler(args...); });
     } else {
       Result result{};
-      ForEach([&](const Handler& handler) { result = handler(args...); });
+      ForEach([&](const Handler& handler) {
+        Result given = handler(args...);
+        if constexpr (std::is_same_v<Result, Routine>) {
+          if (!given) return;
+        }
+        result = std::move(given);
+      });
       return result;
     }
   }

@@ -112,6 +112,10 @@ void Object::KeepThroughLoads() {
 
 void Object::Destroy() { Engine::Current().world.Doom(*this); }
 
+void Object::Destroy(double seconds) {
+  Engine::Current().world.Doom(*this, Engine::Current().clock.now + seconds);
+}
+
 void Object::SetWorldPosition(Vec2 point) {
   position = parent_ ? parent_->ToWorld().Inverse() * point : point;
 }

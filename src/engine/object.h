@@ -108,6 +108,9 @@ class Object final : public Tracked {
   void KeepThroughLoads();
   /// Removes it, with its descendants, at the end of the frame. Until then it is still found.
   void Destroy();
+  /// The same at the end of the frame in which `seconds` of game time have passed, whether it is
+  /// shown then or not.
+  void Destroy(double seconds);
 
   // Space.
 

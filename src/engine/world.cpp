@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/services.h"
+
 namespace tarovin {
 
 Object& World::AddRoot(std::string name) {
@@ -75,6 +77,12 @@ void World::Update() { CallStarted(&Component::OnUpdate); }
 void World::LateUpdate() { CallStarted(&Component::OnLateUpdate); }
 
 void World::RemoveDoomed() {
+  std::erase_if(doomedLater_, [](const auto& entry) {
+    const auto& [object, time] = entry;
+    if (object && Clock().now < time) return false;
+    if (object) object->Destroy();
+    return true;
+  });
   while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
     const auto objects = std::exchange(doomedObjects_, {});
     const auto components = std::exchange(doomedComponents_, {});

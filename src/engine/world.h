@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/object.h"
@@ -38,6 +39,7 @@ class World {
   void Admit(Component& component);
   void Enlist(Component& component);
   void Doom(Object& object) { doomedObjects_.emplace_back(object); }
+  void Doom(Object& object, double time) { doomedLater_.emplace_back(object, time); }
   void Doom(Component& component) { doomedComponents_.emplace_back(component); }
   void CallStarted(void (Component::*callback)());
 
@@ -47,6 +49,8 @@ class World {
   std::vector<Ref<Component>> unbuilt_;
   std::vector<Ref<Object>> doomedObjects_;
   std::vector<Ref<Component>> doomedComponents_;
+  /// With the game time from which they are doomed.
+  std::vector<std::pair<Ref<Object>, double>> doomedLater_;
   bool building_ = false;
 };
 

@@ -16,6 +16,10 @@ struct HttpRequest {
   std::string body;
   /// The body holds a password. A request with an "Authorization" header is confidential anyway.
   bool confidential = false;
+  /// The reply is a picture, in any format that the platform decodes. A reply with a status below
+  /// 400 then arrives with its picture as the bytes of a PNG file, or with an empty body and an
+  /// `error` if it holds none.
+  bool picture = false;
   double timeoutSeconds = 30;
   std::size_t maxReplyBytes = 16 << 20;
 };
@@ -24,6 +28,9 @@ struct HttpReply {
   int status = 0;  ///< 0 when no whole reply arrived.
   std::string body;
   std::string error;  ///< What went wrong in transport, or the status in words from 400 up.
+
+  /// A status that is not a failure.
+  bool Arrived() const { return status != 0 && status < 400; }
 };
 
 /// A request under way. Destroying it abandons the request.

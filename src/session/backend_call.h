@@ -38,7 +38,7 @@ class BackendCall {
 
   const platform::HttpReply& Reply() const { return reply_; }
   /// A reply came, and its status is not an error.
-  bool Arrived() const { return reply_.status != 0 && reply_.status < 400; }
+  bool Arrived() const { return reply_.Arrived(); }
 
   /// The body as a `Record`, if the status is 200; for `Received`, if the reply arrived at all.
   template <class Record>

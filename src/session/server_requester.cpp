@@ -207,14 +207,21 @@ Routine ServerRequester::GetEducationSystemLogoInfo(Callback<DTOEducationSystemL
   }
 }
 
-Routine ServerRequester::DownloadEducationSystemLogo(std::string logoUri, Success success) {
+Routine ServerRequester::DownloadEducationSystemLogo(std::string logoUri, Success success,
+                                                     Success stored) {
   BackendCall call("DownloadEducationSystemLogo", std::move(logoUri));
+  call.Request().picture = true;
   co_await call.Send();
-  if (call.Arrived() && ImageConverter::ImageToBase64(call.Reply().body, "EducationSystemLogo")) {
-    co_return call.LogSuccess();
+  if (!call.Arrived()) {
+    LogPictureFailure("DownloadEducationSystemLogo", call);
+    co_return success(false);
   }
-  LogPictureFailure("DownloadEducationSystemLogo", call);
-  success(false);
+  if (!ImageConverter::ImageToBase64(call.Reply().body, "EducationSystemLogo")) {
+    LogWarning("DownloadEducationSystemLogo: {}",
+               call.Reply().body.empty() ? call.Cause() : "The picture could not be stored");
+    co_return stored(false);
+  }
+  call.LogSuccess();
 }
 
 Routine ServerRequester::PostLog(DTOLog log, Message message,

@@ -77,8 +77,10 @@ class ServerRequester : public Component {
 
   Routine GetEducationSystemLogoInfo(Callback<DTOEducationSystemLogoInfo> logoInfo,
                                      Success success);
-  /// Replaces the file "EducationSystemLogo.png"; a failure leaves it as it was.
-  Routine DownloadEducationSystemLogo(std::string logoUri, Success success);
+  /// Replaces the file "EducationSystemLogo.png" with the picture at `logoUri`, in whatever format
+  /// it comes, as PNG. `success` hears of a failed request; `stored` hears of false when a reply
+  /// came but held no picture, or could not be kept. Either leaves the file as it was.
+  Routine DownloadEducationSystemLogo(std::string logoUri, Success success, Success stored);
 
   // Progress.
 

@@ -5,27 +5,39 @@ import assert from 'node:assert/strict';
 import test from 'node:test';
 
 import { cipher } from '../../build/web/site/platform/cipher.js';
+import { startServer } from './demo_server.js';
+import { LAPTOP, TEXTS, openBrowser } from './player.js';
 
-const PASS_PHRASE = '0F8FAD5B-D9CB-469F-A165-70867728950E';
-const SALT = '7C9E6679-7425-40DE-944B-E07FC1F90AE7';
+const KEYS = {
+  passPhrase: '0F8FAD5B-D9CB-469F-A165-70867728950E',
+  salt: '7C9E6679-7425-40DE-944B-E07FC1F90AE7',
+};
 
-const utf8 = (text) => new TextEncoder().encode(text);
-const utf16 = (text) => new Uint8Array(Buffer.from(text, 'utf16le'));
+test('the web player remembers a login in the known enciphered form, and reads it back', async (t) => {
+  const [server, player] = await Promise.all([startServer(t, KEYS), openBrowser(t, LAPTOP)]);
+  const { page } = player;
+  await page.goto(server.loginPage);
+  await player.tap(TEXTS.DirectLogin);
+  await player.tap(TEXTS.UsernameHint);
+  await page.keyboard.type('joão');
+  await player.see('joão');
+  await player.tap(TEXTS.RememberMe);
 
-/** What the app does with the two primitives: the key's first block is also the vector. */
-function encipher(text) {
-  const key = cipher.deriveKey(utf8(PASS_PHRASE), utf16(SALT), 1000, 32);
-  return cipher.toBase64(cipher.encrypt(key, key.slice(0, 16), utf16(text)));
-}
+  const remembered = () => player.settings().then(({ Username }) => Username && player.settings());
+  const stored = await player.until('the remembered login', remembered);
+  assert.equal(stored.Username, 'y+oi+2PBKmQFOm/NluPmRw==');
+  assert.equal(stored.Password, 'Qy+TkB8uKjtTKPVE3K1eAQ==');
 
-test('the web cipher gives the known answers, and refuses what is damaged', () => {
-  assert.equal(encipher('joão'), 'y+oi+2PBKmQFOm/NluPmRw==');
-  assert.equal(encipher(''), 'Qy+TkB8uKjtTKPVE3K1eAQ==');
+  await page.reload();
+  await player.tap(TEXTS.DirectLogin);
+  await player.see('joão');
+  await player.assertClean();
+});
 
-  const key = cipher.deriveKey(utf8(PASS_PHRASE), utf16(SALT), 1000, 32);
+test('damaged Base64 and a cut enciphered text are refused', () => {
+  const key = new Uint8Array(32);
   const enciphered = cipher.fromBase64('y+oi+2PBKmQFOm/NluPmRw==');
-  const deciphered = cipher.decrypt(key, key.slice(0, 16), enciphered);
-  assert.equal(Buffer.from(deciphered).toString('utf16le'), 'joão');
+  assert.equal(enciphered.length, 16);
   assert.equal(cipher.decrypt(key, key.slice(0, 16), enciphered.slice(0, 15)), null);
   for (const damaged of ['y+oi+2PBKmQFOm/NluPmRw=', 'y+oi 2PBKmQFOm/NluPmRw==', '====']) {
     assert.equal(cipher.fromBase64(damaged), null, damaged);

@@ -12,8 +12,11 @@ const ROOT = fileURLToPath(new URL('../../', import.meta.url));
 
 export const readJson = (file) => JSON.parse(fs.readFileSync(path.join(ROOT, file), 'utf8'));
 
-/** A demo server with fresh data that hosts the built site until `test` ends. */
-export async function startServer(test) {
+/**
+ * A demo server with fresh data that hosts the built site until `test` ends. The player's pass
+ * phrase and salt are random unless `keys` gives them.
+ */
+export async function startServer(test, keys = { passPhrase: randomUUID(), salt: randomUUID() }) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'tarovin-browser-'));
   const password = `Çã-${randomUUID().slice(0, 8)}`;
   const options = {
@@ -22,7 +25,7 @@ export async function startServer(test) {
     catalogue: 'content/catalogue.json',
     bundle: 'build/content/content.vendle',
     site: 'build/web/site',
-    'player-config': writeConfiguration(folder),
+    'player-config': writeConfiguration(folder, keys),
   };
   const child = spawn(
     path.join(ROOT, 'build/native/bin/tarovin-demo-server'),
@@ -57,10 +60,9 @@ export async function startServer(test) {
   };
 }
 
-function writeConfiguration(folder) {
+function writeConfiguration(folder, keys) {
   const file = path.join(folder, 'player.json');
   const addresses = { api: '/v1/', blob: '/blob/', hubTenants: '/prod/sso/v1/tenants' };
-  const keys = { passPhrase: randomUUID(), salt: randomUUID() };
   fs.writeFileSync(file, JSON.stringify({ ...addresses, ...keys }));
   return file;
 }

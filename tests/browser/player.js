@@ -149,6 +149,20 @@ class Player {
     await send('touchEnd');
   }
 
+  /** A file that the player keeps in the browser's storage, as bytes, or null. */
+  storedFile(name) {
+    return this.page.evaluate((key) => {
+      const text = localStorage.getItem(key);
+      return text === null ? null : [...text].map((letter) => letter.charCodeAt(0));
+    }, `tarovin/${name}`);
+  }
+
+  /** The player's stored settings. */
+  async settings() {
+    const bytes = await this.storedFile('settings.json');
+    return bytes ? JSON.parse(Buffer.from(bytes).toString('utf8')) : {};
+  }
+
   /** No console error so far, and no picture has popped in since the page was loaded. */
   async assertClean() {
     assert.deepEqual(this.#errors, []);

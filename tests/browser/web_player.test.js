@@ -1,6 +1,7 @@
 // The built site in real Chromium against the demo server. Every wait also fails on a console error.
 
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { describe, test } from 'node:test';
 import { gzipSync } from 'node:zlib';
 
@@ -97,6 +98,43 @@ describe('the web player', { concurrency: 2 }, () => {
     await player.assertClean();
   });
 
+  test("a phone's Go key logs in, and a school's logo shows whatever its format", async (t) => {
+    const [server, player] = await setUp(t, PHONE);
+    const { page } = player;
+    let logo = Buffer.from('<html>no picture</html>');
+    await page.route('**/education-system-logo.png', (route) => route.fulfill({ body: logo }));
+    const shownLogo = async () => (await player.look()).some(({ name }) => /^Decoded\//.test(name));
+
+    const logIn = async () => {
+      await player.tap(TEXTS.DirectLogin);
+      await player.tap(TEXTS.UsernameHint);
+      await player.until('the keyboard', () => page.$('input:focus'));
+      await page.keyboard.type('ana');
+      await page.keyboard.press('Tab');
+      await player.until('the password field', () => page.$('input[type=password]:focus'));
+      await page.keyboard.type(server.password);
+      await page.keyboard.press('Enter');
+      await player.see(TEXTS.ExploreBranch);
+    };
+
+    // A reply that is no picture leaves the logo out, and the menu works.
+    await page.goto(server.loginPage);
+    await logIn();
+    assert.equal(await shownLogo(), false);
+    assert.equal((await player.settings()).EducationSystemLogoVersion, undefined);
+    await player.tap(TEXTS.ExploreBranch);
+    await player.see(TEXTS.DorinasArea);
+
+    logo = drawnPicture('mjpeg');
+    await page.reload();
+    await logIn();
+    await player.until('the logo', shownLogo);
+    const stored = await player.storedFile('EducationSystemLogo.png');
+    assert.equal(Buffer.from(stored.slice(0, 8)).toString('latin1'), '\x89PNG\r\n\x1a\n');
+    assert.notEqual((await player.settings()).EducationSystemLogoVersion, undefined);
+    await player.assertClean();
+  });
+
   test("a phone's keyboard types into a field, however the phone is held", async (t) => {
     const [server, player] = await setUp(t, { ...PHONE, viewport: { width: 390, height: 844 } });
     const { page } = player;
@@ -125,6 +163,12 @@ describe('the web player', { concurrency: 2 }, () => {
     await player.assertClean();
   });
 });
+
+/** A small picture in one of ffmpeg's formats, such as "mjpeg" or "gif". */
+function drawnPicture(format) {
+  const drawing = ['-v', 'error', '-f', 'lavfi', '-i', 'testsrc2=size=160x120', '-frames:v', '1'];
+  return execFileSync('ffmpeg', [...drawing, '-f', format, 'pipe:1']);
+}
 
 /** What the requests for `paths` weigh once gzipped, the intro aside. */
 async function gzippedSize(server, paths) {

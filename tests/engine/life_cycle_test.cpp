@@ -100,6 +100,28 @@ TEST_F(LifeCycle, HandlersMayLeaveWhileTheirEventIsRaisedAndEndWithTheirComponen
   EXPECT_THAT(Probe::Take(), IsEmpty());
 }
 
+Routine NoteRan(Ref<Probe> probe) {
+  probe->Note("ran");
+  co_return;
+}
+
+TEST_F(LifeCycle, AnEventGivesTheLastRoutineThatAHandlerGaveWhateverListensAfterIt) {
+  Show([](SceneBuilder& scene) {
+    for (const char* name : {"a", "b"}) scene.Add(name).Add<Probe>();
+  });
+  Probe& a = *Find<Probe>("a");
+  Probe& b = *Find<Probe>("b");
+  Event<Routine()> event;
+  event.Add(a, [&] { return NoteRan(a); });
+  event.Add(b, [&] {
+    b.Note("heard");
+    return Routine();
+  });
+  Probe::Take();
+  a.Launch(event.Raise());
+  EXPECT_THAT(Probe::Take(), ElementsAre("b.heard", "a.ran"));
+}
+
 TEST_F(LifeCycle, AFaultStopsAtTheEngineAndIsReportedOnce) {
   struct Broken : Component {
     void OnUpdate() override { At(std::vector<int>{}, 3); }

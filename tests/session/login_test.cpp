@@ -157,11 +157,13 @@ TEST_F(LoginTest, TabGoesRoundTheFormAndEnterLogsInOnce) {
   app->Until("PostLoginSelection");
   EXPECT_EQ(Requests("authentication/"), 1);
 
+  // The web player takes both keys on a phone too, whose keyboard sends its Go key as Enter.
   Launch("ptbr", {.handheld = true});
   OpenDirectForm();
   Fill("ana", server.Password());
+  EXPECT_EQ(afterTab(false), "RememberToggle");
   app->Key("Enter");
-  EXPECT_TRUE(Director().IsPlaying());
+  app->Until("PostLoginSelection");
 }
 
 TEST_F(LoginTest, ALoginOutlastsALostConnection) {

@@ -104,14 +104,33 @@ TEST_F(RequesterTest, NoJigsawYetIsNoFailure) {
   }
 }
 
-TEST_F(RequesterTest, ALogoThatIsNoPictureFailsAndLeavesTheEarlierOne) {
-  const std::string png = Platform().painter.Capture({}, {4, 4});
-  for (const std::string& body : {png, std::string("<html>")}) {
+TEST_F(RequesterTest, ALogoIsStoredAsPngAndNeitherAFailureNorANonPictureReplacesIt) {
+  struct Case {
+    int status;
+    std::string body;
+    bool success;
+    bool stored;
+  };
+  const Case cases[] = {{200, Platform().painter.Capture({}, {4, 4}), true, true},
+                        {200, "<html>", true, false},
+                        {200, "", true, false},
+                        {404, "", false, true},
+                        {0, "", false, true}};
+  std::optional<std::string> kept;
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.status << " " << each.body.size());
     bool success = true;
-    Answer(requester->DownloadEducationSystemLogo("https://x.test/logo", Into(success)), 200, body);
+    bool stored = true;
+    Answer(
+        requester->DownloadEducationSystemLogo("https://x.test/logo", Into(success), Into(stored)),
+        each.status, each.body);
+    EXPECT_TRUE(LastRequest().picture);
     EXPECT_THAT(LastRequest().headers, IsEmpty());
-    EXPECT_EQ(success, body == png);
-    EXPECT_EQ(Platform().files.Read("EducationSystemLogo.png"), png);
+    EXPECT_EQ(success, each.success);
+    EXPECT_EQ(stored, each.stored);
+    if (!kept) kept = Platform().files.Read("EducationSystemLogo.png");
+    EXPECT_TRUE(kept && kept->starts_with("\x89PNG"));
+    EXPECT_EQ(Platform().files.Read("EducationSystemLogo.png"), kept);
   }
 }
 

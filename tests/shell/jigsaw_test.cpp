@@ -85,23 +85,43 @@ TEST_F(JigsawTest, PiecesThatCannotBeLaidAreLoggedAndTheRestIsBuilt) {
     ExpectError(fmt::format("piece {} at", piece));
 }
 
-TEST_F(JigsawTest, APieceSnapsToTheFreeSlotThatItMostlyCoversAndMovedOnesAreSent) {
+TEST_F(JigsawTest, APieceSnapsIntoAFreeSlotThatItTouchesAndMovedOnesAreSent) {
   Begin();
   OpenWith({{3, 0}, {1, 0}, {2, 4}, {5, 5}, {6, 6}});
-  app->Drag(Home(0), Lerp(Slot(1), Slot(2), 0.45f));
-  EXPECT_EQ(Shown().at(3), 1);
-  app->Drag(Home(1), Lerp(Slot(1), Slot(2), 0.45f));
-  EXPECT_EQ(Shown().at(1), 0) << "the slot is taken";
+  const auto size = [](int piece) {
+    for (const auto& holder : FindAll<JigsawPieceDataHolder>()) {
+      if (holder->Data.Piece == piece) return holder->Owner().ToWorld().Stretch().x;
+    }
+    return 0.0f;
+  };
+
+  // Over two free slots, the last one reported takes it. It keeps its size in the hand.
+  const float inTray = size(3);
+  app->Point(Phase::Down, Home(0));
+  app->Point(Phase::Move, Lerp(Slot(1), Slot(2), 0.45f));
+  EXPECT_FLOAT_EQ(size(3), inTray);
+  app->Wait(0.1);
+  app->Point(Phase::Up, Lerp(Slot(1), Slot(2), 0.45f));
+  EXPECT_EQ(Shown().at(3), 2);
+  EXPECT_GT(size(3), inTray);
+  ExpectTidyScreen("jigsaw-laid");
+
+  // Over a taken slot and the edge of a free one, it goes to the free one.
+  app->Drag(Home(1), Lerp(Slot(1), Slot(2), 0.7f));
+  EXPECT_EQ(Shown().at(1), 1);
   app->Drag(Slot(4), Home(5));
   app->Drag(Slot(1), Slot(4));
   app->Tap(Slot(5));
   app->Drag(Slot(6), Slot(1));
   app->Drag(Slot(1), Slot(6));
-  EXPECT_EQ(Shown(), (Layout{{1, 0}, {2, 0}, {3, 4}, {5, 5}, {6, 6}}));
+  // Over a taken slot alone, it goes back to the tray.
+  app->Drag(Slot(2), Slot(5));
+  EXPECT_EQ(Shown(), (Layout{{1, 4}, {2, 0}, {3, 0}, {5, 5}, {6, 6}}));
+  EXPECT_FLOAT_EQ(size(3), inTray);
 
   app->Tap("BackButton");
   app->Until(ActivityListScene(3));
-  EXPECT_EQ(Sent(), (std::vector{Layout{{2, 0}, {3, 4}, {6, 6}}}));
+  EXPECT_EQ(Sent(), (std::vector{Layout{{1, 4}, {2, 0}, {3, 0}, {6, 6}}}));
   EXPECT_FALSE(Find("DataSender"));
 }
 

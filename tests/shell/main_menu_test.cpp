@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "core/data_holder.h"
 #include "engine/image.h"
 #include "support/login_fixture.h"
@@ -106,11 +108,45 @@ TEST_F(MainMenuTest, ShowsTheCountsAndFetchesEachLogoOnce) {
   EXPECT_EQ(Requests(".png"), 2);
 }
 
+TEST_F(MainMenuTest, ALogoInAnyFormatIsKeptAsPngAndOneThatIsNoPictureIsLeftOut) {
+  Launch();
+  LogIn("ana");
+  const auto visit = [&](const std::string& picture) {
+    Settings().Delete("EducationSystemLogoVersion");
+    Answer(".png", {200, picture});
+    ReturnToMenu();
+  };
+  for (const char* format : {"jpg", "gif"}) {
+    SCOPED_TRACE(format);
+    std::ifstream file(fmt::format("{}/logo.{}", TAROVIN_TEST_PICTURES, format), std::ios::binary);
+    const std::string picture{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_FALSE(picture.empty());
+    visit(picture);
+    EXPECT_EQ(Logo(), "EducationSystemLogo.png");
+    EXPECT_EQ(Find("Logo")->Child(0).Get<Image>()->sprite.pixels, (Vec2{160, 120}));
+    EXPECT_TRUE(Platform().files.Read("EducationSystemLogo.png")->starts_with("\x89PNG"));
+    EXPECT_TRUE(Settings().Has("EducationSystemLogoVersion"));
+    ExpectTidyScreen(fmt::format("main-menu-{}-logo", format));
+  }
+
+  const auto kept = Platform().files.Read("EducationSystemLogo.png");
+  visit("<html>no picture</html>");
+  EXPECT_TRUE(app->CanTap("ExploreButton"));
+  EXPECT_NE(Logo(), "EducationSystemLogo.png");
+  EXPECT_FALSE(Settings().Has("EducationSystemLogoVersion"));
+  EXPECT_EQ(Platform().files.Read("EducationSystemLogo.png"), kept);
+  EXPECT_TRUE(Logged("The reply is no picture"));
+}
+
 TEST_F(MainMenuTest, AFailedRequestLeadsBackToTheLogin) {
   Launch();
-  for (const char* call : {"guides/amount/", "educationsystem/image/", ".png"}) {
+  const std::pair<const char*, platform::HttpReply> failures[] = {
+      {"guides/amount/", {200, "no JSON"}},
+      {"educationsystem/image/", {200, "no JSON"}},
+      {".png", {404, "", "HTTP 404 Not Found"}}};
+  for (const auto& [call, reply] : failures) {
     SCOPED_TRACE(call);
-    Answer(call, {200, "neither JSON nor a picture"});
+    Answer(call, reply);
     LogIn("ana");
     EXPECT_FALSE(app->CanTap("ExploreButton"));
     EXPECT_FALSE(Settings().Has("EducationSystemLogoVersion"));

@@ -41,7 +41,6 @@ TEST_F(DressUp, AnItemReplacesThoseOfEveryCategoryThatItsNameHolds) {
 
   Choose("hair over one eye");
   EXPECT_THAT(Worn(), UnorderedElementsAre("hair over one eye", "chef clothes"));
-  EXPECT_EQ(Find<Confirm>("ConfirmButton")->wornItems, 2);
 
   Choose("chef clothes");
   EXPECT_THAT(Worn(), UnorderedElementsAre("hair over one eye")) << "a second press takes it off";

@@ -49,7 +49,7 @@ TEST_F(MemoryTest, CardsLieOpenAndDeafThroughTheCountdown) {
   EXPECT_EQ(Play::Misses(), 0);
 }
 
-TEST_F(MemoryTest, ACardPressedWhileItTurnsBackStillShowsItsFrontAndCountsOnce) {
+TEST_F(MemoryTest, ACardPressedWhileItTurnsBackShowsItsFrontAndCountsOnce) {
   DealCards({"A", "B"});
   AwaitPlay();
   app->Tap(*CardPairs()[0][0]);
@@ -58,9 +58,16 @@ TEST_F(MemoryTest, ACardPressedWhileItTurnsBackStillShowsItsFrontAndCountsOnce) 
   EXPECT_THAT(FaceUp(), UnorderedElementsAre("A"));
   EXPECT_EQ(Play::Hits(), 0);
 
+  // The wrong pair turns back as presses are taken again; one of them cuts its turn short.
   app->Tap(*CardPairs()[1][0]);
-  app->Wait(2);
-  EXPECT_THAT(FaceUp(), testing::IsEmpty());
+  app->WaitFor("the cards to turn back", CardsTakePresses);
+  EXPECT_EQ(Play::Misses(), 1);
+  app->Tap(*CardPairs()[0][0]);
+  app->Wait(1);
+  EXPECT_THAT(FaceUp(), UnorderedElementsAre("A"));
+
+  app->Tap(*CardPairs()[0][1]);
+  EXPECT_EQ(Play::Hits(), 1) << "the cut-short card counted once, as the first of the attempt";
   EXPECT_EQ(Play::Misses(), 1);
 }
 

@@ -95,14 +95,28 @@ TEST_F(PairBoards, ColorsWhoseChannelsReadAlikeInARowAreNoPair) {
   EXPECT_EQ(Play::Misses(), 1);
 }
 
-TEST_F(PairBoards, AColorTileSaysItsOwnName) {
+TEST_F(PairBoards, ANameTileSaysItsNameAndAColorTileOnlyClicks) {
   DealPairs("color-with-name", {"255,0,0/RED", "0,0,255/BLUE"});
-  app->platform.spoken.clear();
+  int names = 0;
   for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const Text& text = *Tile(i).FindChild("Text")->Get<Text>();
+    const bool isName = text.Owner().IsActive();
+    names += isName;
+    EXPECT_EQ(text.text, isName ? Picture(i).Owner().name : "") << "a color tile holds no answer";
+
+    app->platform.spoken.clear();
+    app->platform.played.clear();
     app->Tap(Tile(i));
-    ASSERT_EQ(Count(app->platform.spoken), i + 1);
-    EXPECT_EQ(app->platform.spoken.back().text, ToLower(Picture(i).Owner().name));
+    if (isName) {
+      ASSERT_EQ(Count(app->platform.spoken), 1);
+      EXPECT_EQ(app->platform.spoken.back().text, ToLower(Picture(i).Owner().name));
+    } else {
+      EXPECT_THAT(app->platform.spoken, testing::IsEmpty());
+      EXPECT_THAT(app->platform.played, testing::Contains(testing::HasSubstr("click")));
+    }
   }
+  EXPECT_EQ(names, 2);
 }
 
 TEST_F(PairBoards, ATextShowsWhatIsBeforeTheSlashAndItsPictureSaysTheRest) {

@@ -8,7 +8,6 @@
 #include "toolkit/helpers/audio_manager.h"
 #include "toolkit/helpers/collider_pause.h"
 #include "toolkit/helpers/developer_aids.h"
-#include "toolkit/helpers/spare_events.h"
 #include "toolkit/helpers/timers.h"
 #include "toolkit/screen/hit_filter.h"
 #include "toolkit/screen/screen_sizing.h"
@@ -169,11 +168,13 @@ TEST_F(ScenePieces, TimersHideAndDestroy) {
     scene.Add("Hint").Add<ObjectDisabler>().timeToDisable = 1;
   });
   Object& sparks = *Find("Sparks");
+  const Ref<Object> doomed = Find("Doomed");
+  doomed->SetActive(false);
   Find<ObjectDisabler>("Hint")->CallDisable();
   app->Wait(1.2);
-  EXPECT_TRUE(Find("Sparks") && Find("Doomed") && !Find("Hint"));
+  EXPECT_TRUE(Find("Sparks") && doomed && !Find("Hint"));
   app->Wait(1);
-  EXPECT_FALSE(Find("Sparks") || Find("Doomed"));
+  EXPECT_FALSE(Find("Sparks") || doomed) << "hidden or not, it goes in time";
   sparks.SetActive(true);
   app->Wait(2.1);
   EXPECT_FALSE(sparks.IsActive());

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/event_list.h"
 #include "core/text_cells.h"
 #include "support/scene_test.h"
 #include "toolkit/helpers/audio_manager.h"
@@ -7,7 +8,6 @@
 #include "toolkit/helpers/developer_aids.h"
 #include "toolkit/helpers/layout.h"
 #include "toolkit/helpers/scene_pieces.h"
-#include "toolkit/helpers/spare_events.h"
 #include "toolkit/helpers/spare_roles.h"
 #include "toolkit/helpers/ui_setup.h"
 #include "toolkit/screen/screen_sizing.h"
@@ -215,14 +215,14 @@ TEST_F(SmallPieces, TheMetersReportTheStateAndASmoothedRate) {
 struct AnnouncingBar : Component, IBarraMenu {
   void LigaSair() override {}
   void DesligaSair() override {}
-  void EnableMenu() override { SpareEvents().unpaused.Raise(); }
-  void DisableMenu() override { SpareEvents().paused.Raise(); }
+  void EnableMenu() override { Events().unpaused.Raise(); }
+  void DisableMenu() override { Events().paused.Raise(); }
 };
 
 TEST_F(SmallPieces, TheMenuBridgeReachesABarOnlyIfTheSceneBringsOne) {
   Component& board = NewObject("Board").Add<Component>();
-  SpareEvents().paused.Add(board, [] { Metodos::setUpdate(false); });
-  SpareEvents().unpaused.Add(board, [] { Metodos::setUpdate(); });
+  Events().paused.Add(board, [] { Metodos::setUpdate(false); });
+  Events().unpaused.Add(board, [] { Metodos::setUpdate(); });
   Object& canvas = NewObject("MenuCanvas");
   ControllerMenu::DisableMenu();
   EXPECT_TRUE(Metodos::getUpdating());

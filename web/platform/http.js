@@ -23,7 +23,7 @@ export class Http {
     this.#end(this.#exchanges.get(id), [0, '', reason]);
   }
 
-  send(id, method, url, body, confidential, timeoutSeconds, maxReplyBytes) {
+  send(id, method, url, body, confidential, timeoutSeconds, maxReplyBytes, picture) {
     const exchange = this.#exchanges.get(id);
     const { headers, abandon } = exchange;
     const timer = setTimeout(() => abandon.abort(), timeoutSeconds * 1000);
@@ -37,7 +37,7 @@ export class Http {
       referrerPolicy: 'no-referrer',
       ...(confidential ? withoutForeignRedirects(url) : {}),
     };
-    fetchReply(url, options, maxReplyBytes)
+    fetchReply(url, options, maxReplyBytes, picture)
       .catch((error) => [0, '', abandon.signal.aborted ? 'The request timed out' : error.message])
       .then((reply) => this.#end(exchange, reply))
       .finally(() => clearTimeout(timer));
@@ -74,10 +74,32 @@ function withoutForeignRedirects(url) {
   return url.startsWith(`${location.origin}/`) ? { mode: 'same-origin' } : { redirect: 'error' };
 }
 
-async function fetchReply(url, options, maxBytes) {
-  const { status, statusText, body } = await fetch(url, options);
+async function fetchReply(url, options, maxBytes, picture) {
+  const { status, statusText, body, headers } = await fetch(url, options);
   const bytes = body ? await readAtMost(body.getReader(), maxBytes) : '';
-  return [status, bytes, status >= 400 ? `HTTP ${status} ${statusText}`.trim() : ''];
+  if (status >= 400) return [status, bytes, `HTTP ${status} ${statusText}`.trim()];
+  if (!picture) return [status, bytes, ''];
+  const png = await asPng(bytes, headers.get('Content-Type') ?? '');
+  return png ? [status, png, ''] : [status, new Uint8Array(), 'The reply is no picture'];
+}
+
+/** A picture in any format that the browser shows, as the bytes of a PNG file, or null. */
+async function asPng(bytes, type) {
+  const source = URL.createObjectURL(new Blob([bytes], { type }));
+  try {
+    const image = new Image();
+    image.src = source;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    Object.assign(canvas, { width: image.naturalWidth, height: image.naturalHeight });
+    canvas.getContext('2d').drawImage(image, 0, 0);
+    const png = await new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
+    return new Uint8Array(await png.arrayBuffer());
+  } catch {
+    return null;
+  } finally {
+    URL.revokeObjectURL(source);
+  }
 }
 
 async function readAtMost(reader, maxBytes) {

@@ -109,9 +109,9 @@ struct SwitchedHttp : CurlHttp {
 
   std::unique_ptr<HttpExchange> Send(HttpRequest request) override {
     records.requests.push_back(request);
-    if (!on) return Answer({.error = kNoNetwork});
+    if (!on) return Answer(request, {.error = kNoNetwork});
     auto reply = records.intercept ? records.intercept(request) : std::nullopt;
-    auto exchange = reply ? Answer(std::move(*reply)) : CurlHttp::Send(request);
+    auto exchange = reply ? Answer(request, std::move(*reply)) : CurlHttp::Send(request);
     return std::make_unique<MeddledExchange>(records, std::move(request), std::move(exchange));
   }
 

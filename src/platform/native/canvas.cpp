@@ -6,8 +6,6 @@
 namespace tarovin::platform {
 namespace {
 
-constexpr std::uint32_t kLongestPngSide = 4096;
-
 std::uint32_t BigEndianAt(const std::string& bytes, std::size_t offset) {
   std::uint32_t value = 0;
   for (const unsigned char byte : bytes.substr(offset, 4)) value = value << 8 | byte;
@@ -77,7 +75,7 @@ Surface DecodePng(const std::string& png) {
   constexpr std::size_t kWidthAt = 16;
   constexpr std::size_t kHeightAt = 20;
   if (png.size() < kHeightAt + 4 || png.compare(kWidthAt - 4, 4, "IHDR") != 0 ||
-      std::max(BigEndianAt(png, kWidthAt), BigEndianAt(png, kHeightAt)) > kLongestPngSide) {
+      std::max(BigEndianAt(png, kWidthAt), BigEndianAt(png, kHeightAt)) > kLongestPictureSide) {
     return nullptr;
   }
   std::string_view left = png;

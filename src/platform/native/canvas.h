@@ -36,6 +36,9 @@ Vec2 SizeOf(cairo_surface_t* image);
 /// The premultiplied ARGB pixels of an image made by `NewImage`.
 std::span<std::uint32_t> PixelsOf(cairo_surface_t* image);
 
+/// The most pixels that a picture from outside may have each way.
+inline constexpr std::uint32_t kLongestPictureSide = 4096;
+
 std::string EncodePng(cairo_surface_t* image);
 /// Empty for anything but a PNG file of a reasonable size.
 Surface DecodePng(const std::string& png);

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/http_policy.h"
+#include "platform/native/any_picture.h"
 #include "platform/native/curl_transfer.h"
 
 namespace tarovin::platform {
@@ -85,8 +86,17 @@ class CurlHttp::Exchange : public HttpExchange {
     redirect ? Follow(*redirect, reply.status) : End(std::move(reply));
   }
 
+  void Answer(HttpRequest request, HttpReply reply) {
+    request_ = std::move(request);
+    End(std::move(reply));
+  }
+
   void End(HttpReply reply) {
     if (reply.status >= 400 && reply.error.empty()) reply.error = StatusInWords(reply.status);
+    if (request_.picture && reply.Arrived()) {
+      reply.body = AnyPictureAsPng(reply.body);
+      if (reply.body.empty()) reply.error = "The reply is no picture";
+    }
     reply_ = std::move(reply);
     transfer_.reset();
   }
@@ -135,9 +145,9 @@ std::unique_ptr<HttpExchange> CurlHttp::Send(HttpRequest request) {
   return exchange;
 }
 
-std::unique_ptr<HttpExchange> CurlHttp::Answer(HttpReply reply) {
+std::unique_ptr<HttpExchange> CurlHttp::Answer(HttpRequest request, HttpReply reply) {
   auto exchange = std::make_unique<Exchange>(session_);
-  exchange->End(std::move(reply));
+  exchange->Answer(std::move(request), std::move(reply));
   return exchange;
 }
 

@@ -17,8 +17,8 @@ class CurlHttp : public Http {
   bool IsBusy() const override;
   bool IsReachable(const std::string& url) override;
 
-  /// An exchange that has already ended with `reply`.
-  std::unique_ptr<HttpExchange> Answer(HttpReply reply);
+  /// An exchange of `request` that has already ended with `reply`, as a transfer would have.
+  std::unique_ptr<HttpExchange> Answer(HttpRequest request, HttpReply reply);
   /// Blocks until every exchange has its reply ready, which its time-out bounds.
   void WaitForAll();
   /// Ends every exchange that has no reply yet with status 0.

@@ -15,7 +15,8 @@ class FetchExchange final : public HttpExchange {
     }
     for (const auto& [name, value] : request.headers) js::Call("http.addHeader", id_, name, value);
     js::Call("http.send", id_, request.method, request.url, js::Bytes{request.body},
-             IsConfidential(request), request.timeoutSeconds, request.maxReplyBytes);
+             IsConfidential(request), request.timeoutSeconds, request.maxReplyBytes,
+             request.picture);
   }
   FetchExchange(const FetchExchange&) = delete;
   ~FetchExchange() override { js::Call("http.close", id_); }

@@ -21,14 +21,16 @@ struct Frame {
   Object& feedback;
   /// Shows the activity's "prompt" text, unless the template writes its questions there.
   Text& prompt;
-  /// Plays `INextMission` and `IFinalization`.
+  /// Plays `INextMission`, and `IFinalization` unless the template brings its own.
   Object& nextMission;
 };
 
-/// What every activity has around its board: the area's backdrop and mascot, the prompt, the voice
-/// button with its caption, "HitsCounter", the feedback, "NextMission" and the clock.
+/// What every activity has around its board: the area's backdrop, the prompt, the voice button
+/// with its caption, "HitsCounter", the mascot on "Feedback", the spoken praise on "FeedBackVoice",
+/// "NextMission" and the clock.
 ///
-/// A template with a finalization of its own asks for none, and adds it to `nextMission`.
+/// A template with a finalization of its own asks for none, and adds its own where its partners
+/// look for it: bingo on `nextMission`, the memory game on "MemoryGameManager".
 Frame ActivityFrame(SceneBuilder& scene, const ActivityEntry& activity, bool finalization = true);
 
 /// Covers the board with the picture in `folder` that the option "setting" names, or else a tray.
@@ -40,7 +42,8 @@ Object& ActionFace(SceneBuilder& scene, const std::string& name, const std::stri
                    const Palette& palette);
 Object& ConfirmFace(SceneBuilder& scene);
 
-/// Makes `object` read `text` aloud when it is pressed, and shows a small speaker on its corner.
+/// Makes `object` read `text` aloud when it is pressed, and shows a small speaker on its corner, or
+/// inside the end of a long and low one such as the prompt.
 void ReadAloud(Object& object, Text& text, const Palette& palette);
 
 }  // namespace tarovin::kit

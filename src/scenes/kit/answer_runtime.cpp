@@ -9,7 +9,8 @@ namespace tarovin::kit {
 namespace {
 
 /// Beside a `FeedbackManager`: listens in on the first hook of each verdict, and neither waits nor
-/// starts play.
+/// starts play. The empty routine that it gives leaves the manager's hook in charge, whichever of
+/// the two was added first.
 class VerdictEcho : public Component {
  protected:
   void OnCreate() override {

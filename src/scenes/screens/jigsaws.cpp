@@ -22,8 +22,10 @@ constexpr float kBoardX = -350;
 
 void Piece(Object& piece) {
   piece.Add<Image>().sortingOrder = 1;
+  // A little smaller than its slot, so that a piece at rest touches no slot beside its own.
   Collider& grip = piece.Add<Collider>();
-  grip.rect = Rect::Around({}, kCell);
+  grip.rect = Rect::Around({}, kCell * 0.9f);
+  grip.isTrigger = true;
   grip.SetEnabled(false);
   piece.Add<JigsawPieceDataHolder>();
   piece.Add<JigsawPieceDragger>();

@@ -92,7 +92,8 @@ void BuildMainMenu(SceneBuilder& scene) {
   menu.ondrelGuidesButton =
       AddGuideBranch(grid, "OndrelGuides", "ondrel-guides", theme::AreaPalette(2));
   menu.ondrelGuidesButton->Get<SceneOpener>()->onOpen.Add(
-      menu.ondrelGuidesButton->Add<OndrelLanguageController>(), &OndrelLanguageController::OnClick);
+      menu.ondrelGuidesButton->Add("LanguageForGuides").Add<OndrelLanguageController>(),
+      &OndrelLanguageController::OnClick);
   menu.bookGuidesImage = AddLogoPlate(*menu.bookGuidesButton);
 
   kit::MenuBar(scene, kBrand,

@@ -11,7 +11,7 @@ namespace tarovin {
 void InputNavigator::OnUpdate() {
   const Input& input = Input::Current();
   const auto tab = input.KeyDown("Tab");
-  if (tab && input.Selected() && !Platform().host.IsHandheld()) MoveFocus(tab->shift);
+  if (tab && input.Selected()) MoveFocus(tab->shift);
   if (focusRing) focusRing->SetActive(ringed_ && ringed_->IsSelected());
 }
 

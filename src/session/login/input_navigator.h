@@ -5,7 +5,7 @@
 namespace tarovin {
 
 /// On a form: Tab and Shift+Tab take the keyboard's focus down and up its controls, and round from
-/// one end to the other. It does nothing on a handheld.
+/// one end to the other. Every player takes them, the web player on a phone or tablet too.
 class InputNavigator : public Component {
  public:
   /// Optional, and a sibling of the controls. It is put around a focused one that is no input

@@ -20,7 +20,7 @@ bool IsWithinReach(const Object& control) {
 }  // namespace
 
 void LoginValidator::OnUpdate() {
-  if (!Input::Current().KeyDown("Enter") || Platform().host.IsHandheld()) return;
+  if (!Input::Current().KeyDown("Enter")) return;
   if (IsWithinReach(Owner())) ButtonClick();
 }
 

@@ -11,7 +11,8 @@ namespace tarovin {
 
 /// On a form's login button: checks that this version of the app may run, logs the user in and
 /// opens the screen that follows. The game is paused from the press until a failure is shown, which
-/// is what keeps a second login from starting. Except on a handheld, Enter presses the button.
+/// is what keeps a second login from starting. Enter presses the button, in every player: on a
+/// phone or tablet that is the keyboard's Go key.
 class LoginValidator : public Component {
  public:
   Ref<InputField> usernameField;

@@ -3,8 +3,17 @@
 #include "core/director.h"
 #include "engine/input.h"
 #include "engine/renderer.h"
+#include "engine/strings.h"
 
 namespace tarovin {
+namespace {
+
+bool IsSlot(const Collider& collider) {
+  const Ref<Object> parent = collider.Owner().Parent();
+  return parent && parent->name == kJigsawSlots;
+}
+
+}  // namespace
 
 void JigsawPieceDataHolder::SetPosition(int position) {
   if (std::exchange(Data.Position, position) != position) HasChanged = true;
@@ -27,11 +36,11 @@ void JigsawPieceDragger::OnPress() {
   if (!Director().IsPlaying()) return;
   lifted_ = true;
   ++Owner().Get<Renderer>()->sortingOrder;
-  if (CurrentSpot) CurrentSpot->SetEnabled(true);
-
-  // The tray shows its pieces smaller; in the hand a piece has the size of a slot.
-  const auto scaleOf = [](Ref<Object> object) { return object->ToWorld().Stretch().x; };
-  Owner().scale *= scaleOf(Find(kJigsawSlots)) / scaleOf(Owner());
+  if (CurrentSpot) {
+    CurrentSpot->SetEnabled(true);
+    // It still lies over the slot that it leaves, also for a release within this frame.
+    inPosition_ = true;
+  }
 }
 
 void JigsawPieceDragger::OnDrag() {
@@ -42,24 +51,27 @@ void JigsawPieceDragger::OnRelease() {
   if (!std::exchange(lifted_, false)) return;
   --Owner().Get<Renderer>()->sortingOrder;
 
-  CurrentSpot = FreeSlotBeneath();
-  if (CurrentSpot) {
+  // A slot that another piece took meanwhile cannot receive this one.
+  if (inPosition_ && CurrentSpot && CurrentSpot->IsEnabled()) {
     LayIn(*CurrentSpot);
   } else {
     Owner().SetParent(initialParent_);
     Owner().position = initialPosition_;
     Owner().scale = {1, 1};
+    CurrentSpot = {};
   }
   Owner().Get<JigsawPieceDataHolder>()->SetPosition(
       CurrentSpot ? ParseInt(CurrentSpot->Owner().name) : 0);
 }
 
-Ref<Collider> JigsawPieceDragger::FreeSlotBeneath() const {
-  for (const Ref<Collider>& collider : Physics::OverlapPoint(Owner().WorldPosition())) {
-    const Ref<Object> parent = collider->Owner().Parent();
-    if (parent && parent->name == kJigsawSlots) return collider;
-  }
-  return {};
+void JigsawPieceDragger::OnContact(Collider& other) {
+  if (!IsSlot(other)) return;
+  inPosition_ = true;
+  CurrentSpot = other;
+}
+
+void JigsawPieceDragger::OnContactEnd(Collider& other) {
+  if (IsSlot(other)) inPosition_ = false;
 }
 
 }  // namespace tarovin

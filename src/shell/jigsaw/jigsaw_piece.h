@@ -18,11 +18,12 @@ struct JigsawPieceDataHolder : Component {
   void SetPosition(int position);
 };
 
-/// Lets a piece be dragged. Dropped with its middle over a free slot it snaps in, right or wrong;
-/// anywhere else it goes back to where it was created, its place in the tray.
+/// Lets a piece be dragged, on a trigger collider. Released while it touches a free slot it snaps
+/// in, right or wrong (of several slots, the last one reported); anywhere else it goes back to
+/// where it was created, its place in the tray. It keeps its size while it is carried.
 class JigsawPieceDragger : public Component {
  public:
-  /// The slot that it lies in.
+  /// The slot that it lies in or, while it is carried, the last one that it touched.
   Ref<Collider> CurrentSpot;
 
   /// Puts it into `slot`, which is then taken.
@@ -33,12 +34,14 @@ class JigsawPieceDragger : public Component {
   void OnPress() override;
   void OnDrag() override;
   void OnRelease() override;
+  void OnContact(Collider& other) override;
+  void OnContactEnd(Collider& other) override;
 
  private:
-  Ref<Collider> FreeSlotBeneath() const;
-
   Ref<Object> initialParent_;
   Vec2 initialPosition_;
+  /// It touches a slot.
+  bool inPosition_ = false;
   bool lifted_ = false;
 };
 

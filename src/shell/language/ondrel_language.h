@@ -7,12 +7,13 @@
 // The Ondrel guides always run in English, and give the user's language back afterwards.
 namespace tarovin {
 
-/// On the main menu's entry to the guides: bind `OnClick` to its opener's `onOpen`. Unless the app
+/// For the main menu's entry to the guides: bind `OnClick` to its opener's `onOpen`. Unless the app
 /// is in English already, it leaves the language with a new "PreviousLanguageHolder".
+///
+/// Put it on an object that no press reaches, such as an empty child of the entry, so that the
+/// opener alone calls it.
 class OndrelLanguageController : public Component {
  public:
-  /// The engine also calls it for the click on this object; by then the language is English or
-  /// the screen is claimed, so that second call does nothing.
   void OnClick() override;
 };
 

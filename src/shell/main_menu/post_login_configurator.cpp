@@ -84,8 +84,11 @@ RoutineOf<bool> PostLoginConfigurator::ShowLogo() {
 
   if (logo.Version != Settings().GetInt(kLogoVersionKey, -1) ||
       logo.EducationSystemId != Settings().GetInt(kLogoOwnerKey, -1)) {
-    co_await requester->DownloadEducationSystemLogo(logo.UrlImage, Into(success));
+    bool stored = true;
+    co_await requester->DownloadEducationSystemLogo(logo.UrlImage, Into(success), Into(stored));
     if (!success) co_return false;
+    // A logo that cannot be shown is no reason to keep the user out: the next visit tries again.
+    if (!stored) co_return true;
     Settings().SetInt(kLogoVersionKey, logo.Version);
     Settings().SetInt(kLogoOwnerKey, logo.EducationSystemId);
   }

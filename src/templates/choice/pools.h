@@ -37,7 +37,8 @@ using IElementSpriteString = IElements<SpriteWithString>;
 struct IElementSprite : IElements<Sprite, std::vector<Sprite>> {
   /// The drawn list itself, for a reader that adds to it.
   virtual std::vector<Sprite>& GetCurrentRemovedElements() = 0;
-  /// The current mission's question picture. Asking for it empties the list of all elements.
+  /// The current mission's question picture, or none. A bingo pool also empties its list of all
+  /// elements then.
   virtual Sprite GetQuestion() = 0;
 };
 
@@ -62,12 +63,8 @@ class Pool : public Component, public PoolRole {
     return drawn;
   }
 
-  /// Builds the lists from the current mission.
-  void GetMission() {
-    if (OpensPlay()) Director().StartGame();
-    m_ElementsList = m_Elements = Build(CurrentMission());
-    m_RemovedElements.clear();
-  }
+  /// Takes the current mission. Unless a pool says otherwise, it builds all the lists anew.
+  virtual void GetMission() { Refill(); }
 
  protected:
   /// All the elements. Throws a `Fault` for a mission that does not hold them.
@@ -76,7 +73,13 @@ class Pool : public Component, public PoolRole {
   virtual int NextIndex() { return RandomInt(0, Count(m_ElementsList)); }
   virtual bool OpensPlay() const { return true; }
 
-  void OnCreate() override { GetMission(); }
+  void OnCreate() override { Refill(); }
+  /// Builds the lists from the current mission, and opens play if this pool does.
+  void Refill() {
+    if (OpensPlay()) Director().StartGame();
+    m_ElementsList = m_Elements = Build(CurrentMission());
+    m_RemovedElements.clear();
+  }
   /// Takes the list of all elements from the mission current by now. The draws go on as they were.
   void Reread() { m_Elements = Build(CurrentMission()); }
 

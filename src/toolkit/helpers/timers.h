@@ -6,20 +6,13 @@
 // Objects that go or hide on a timer, for scenes that want one.
 namespace tarovin {
 
-/// Destroys its object `timeToDestroy` seconds after its creation. An object that is hidden then
-/// goes as soon as it is shown again.
+/// Destroys its object `timeToDestroy` seconds after its creation, also if it is hidden by then.
 class DestroyTimeBehaviour : public Component {
  public:
   float timeToDestroy = 0;
 
  protected:
-  void OnCreate() override { createdAt_ = Clock().now; }
-  void OnUpdate() override {
-    if (Clock().now - createdAt_ >= timeToDestroy) Owner().Destroy();
-  }
-
- private:
-  double createdAt_ = 0;
+  void OnCreate() override { Owner().Destroy(timeToDestroy); }
 };
 
 inline Routine HideAfter(Ref<Object> object, float seconds) {

@@ -53,11 +53,14 @@ class CheckContentText : public Checker {
   void AfterHit() override;
 };
 
-/// A checker that goes by the chosen picture alone, so a filler can ask it before dealing.
-class PictureChecker : public Checker {
- public:
+/// The role of a checker that goes by the chosen picture alone, so that a filler can ask it, on
+/// "CheckContent", which picture must be dealt.
+struct IAcceptsPicture : virtual Role {
   virtual bool Accepts(const Sprite& picture) const = 0;
+};
 
+/// A checker of that kind.
+class PictureChecker : public Checker, public IAcceptsPicture {
  protected:
   bool IsRight(const Interface::ICollector& choice) const final {
     return Accepts(choice.GetSprite());

@@ -39,7 +39,7 @@ void DealPictures(std::vector<SpriteWithString> candidates, ISprite& board,
   if (!table) return;
 
   // Only the checker knows what answers the question, so it is asked which candidate must stay.
-  if (const auto checker = Find<PictureChecker>("CheckContent")) {
+  if (const auto checker = Find<IAcceptsPicture>("CheckContent")) {
     const auto right = std::find_if(candidates.begin(), candidates.end(), [&](const auto& option) {
       return checker->Accepts(option.GetSprite());
     });

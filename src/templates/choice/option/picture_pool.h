@@ -10,7 +10,8 @@ namespace tarovin::Game::ChooseOptions {
 /// of bingo it leaves the game state alone, and a checker can move it on to the next mission.
 class ElementsSprite : public Pool<IElementSprite> {
  public:
-  void GetMission() { Reread(); }
+  /// Only the list of all elements follows the mission.
+  void GetMission() override { Reread(); }
 
   std::vector<Sprite>& GetCurrentRemovedElements() override { return m_RemovedElements; }
   Sprite GetQuestion() override { return CurrentMission().GetPerguntaSpr(); }

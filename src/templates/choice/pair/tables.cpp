@@ -25,7 +25,8 @@ void AnswerTableColorWithString::SetColorWithStringList(const std::vector<ColorW
     const bool isName = item.GetColor() == kMagenta;
     slot.Owner().name = item.GetString();
     slot.color = isName ? kWhite : item.GetColor();
-    Write(i, item.GetString(), isName);
+    // A color tile keeps no name, or pressing it would say the answer aloud: it clicks instead.
+    Write(i, isName ? item.GetString() : "", isName);
   });
 }
 

@@ -8,7 +8,8 @@ namespace tarovin {
 /// The pool of pictures to write about. It leaves the game state alone.
 class ElementWriting : public Game::Bingo::ElementsSprite {
  public:
-  void GetMission() { Reread(); }
+  /// Only the list of all elements follows the mission.
+  void GetMission() override { Reread(); }
 
  protected:
   bool OpensPlay() const override { return false; }

@@ -63,7 +63,6 @@ void SelectItem::ControlLastCategory() {
 }
 
 void SelectItem::Wear(bool worn) {
-  if (worn == activated) btnConfirm->Get<Confirm>()->wornItems += worn ? 1 : -1;
   activated = !worn;
   Icon().color = startingColor_.WithAlpha(worn ? kWornIconAlpha : 1);
   item->SetActive(worn);

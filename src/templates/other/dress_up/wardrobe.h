@@ -33,8 +33,6 @@ class ControleCabelo : public Component {
 class SelectItem : public Component, public SpeaksOnPress {
  public:
   Ref<Object> item;
-  /// Carries the `Confirm` that keeps count of the items worn.
-  Ref<Object> btnConfirm;
   /// Without it, several items of a category can be worn at once.
   Ref<ControleCabelo> last;
   /// True while the item is there to be chosen, that is, not worn.
@@ -86,11 +84,6 @@ class SelectColor : public Component {
 
 /// Accepts any outfit, and hands over to the `ICallObject` of its own object.
 class Confirm : public CreationConfirm {
- public:
-  /// How many items make a full outfit, and how many are worn. Fewer are accepted all the same.
-  int mintItem = 0;
-  int wornItems = 0;
-
  protected:
   void OnPress() override { Accept(Owner()); }
 };

@@ -18,7 +18,6 @@ class MGBuilder : public Component, public IBuildMemoryGame {
   /// The grid for a number of cards that has none of its own.
   int column = 0;
   int row = 0;
-  std::vector<Ref<Object>> refListCard;
 
   void BuildMemoryGame(MGEnumOption option) override;
   /// Takes the grid for 4, 6, 8, 10 or 12 cards.
