@@ -135,10 +135,13 @@ void AddProgress(httplib::Server& http, Backend& backend) {
 }
 
 void AddLogo(httplib::Server& http, Backend& backend, const std::string& origin) {
-  const auto information = [origin](const Request&, const json&, const Account&) {
+  // The logo is named by the host that the request named, so that a page opened as "localhost"
+  // fetches it from its own origin. The listener has refused every host that is not loopback.
+  const auto information = [origin](const Request& request, const json&, const Account&) {
+    const std::string host = request.get_header_value("Host");
     return json{{"Version", Fingerprint(LogoPng())},
                 {"EducationSystemId", kEducationSystemId},
-                {"UrlImage", origin + kLogoPath}};
+                {"UrlImage", (host.empty() ? origin : "http://" + host) + kLogoPath}};
   };
   http.Get("/v1/applicationuser/educationsystem/image/", Bearer(backend, information));
   http.Get(kLogoPath, [](const Request&, Response& response) {

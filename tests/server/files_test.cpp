@@ -45,6 +45,17 @@ TEST_F(ServerFiles, TheLogoIsAWholePng) {
   EXPECT_TRUE(logo.body.ends_with("IEND\xAE\x42\x60\x82"));
 }
 
+TEST_F(ServerFiles, TheLogoComesFromTheHostThatThePageNamed) {
+  const std::string port = server_->Origin().substr(server_->Origin().rfind(':'));
+  httplib::Client client(server_->Origin());
+  const auto reply = client.Get(
+      "/v1/applicationuser/educationsystem/image/",
+      {{"Host", "localhost" + port}, {"Authorization", "Bearer " + server_->TokenFor("ana")}});
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(json::parse(reply->body).at("UrlImage"),
+            "http://localhost" + port + "/blob/education-system-logo.png");
+}
+
 TEST_F(ServerFiles, TheSiteIsServedAndNothingBesideIt) {
   const std::pair<std::string, const char*> files[] = {{"index.html", "text/html"},
                                                        {"player.wasm", "application/wasm"},
