@@ -34,7 +34,8 @@ Switch& SwitchCard(Object& parent, const std::string& topic, const std::string& 
   Object& card = parent.Add(topic, at, kCardSize);
   KeyFace(card, palette, kCardRadius).borderWidth = 0;
   Icon(card, icon, {0, 130}, 130).Owner().name = "Image";
-  Localized(card, topic + "Label", {0, 16}, {300, 70}, {.size = 52, .color = kWhite});
+  Localized(card, topic + "Label", {0, 10}, {300, 112}, {.size = 46, .color = kWhite})
+      .lineSpacing = 0.9f;
 
   Object& button = card.Add(topic + "Button", {}, kCardSize);
   Ring(button, kCardRadius, 6, palette.main);
