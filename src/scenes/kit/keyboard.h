@@ -9,7 +9,7 @@
 namespace tarovin::kit {
 
 /// What a keyboard leaves of the screen for the question and the answer.
-inline constexpr Rect kDesk = Rect::Around({132, 120}, {1632, 400});
+inline constexpr Rect kDesk = Rect::Around({112, 120}, {1592, 400});
 
 /// `caller` plays `ICallObject`: it shows the next question after each answer.
 void PlainKeyboard(SceneBuilder& scene, const Frame& frame, Text& word, Object& caller);
