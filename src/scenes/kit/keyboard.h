@@ -4,8 +4,9 @@
 #include "widgets/keyboard/text_manager.h"
 
 // The on-screen keyboards: the alphabet in two rows, and under it Ç, the three accents, "SpaceKey",
-// "BackspaceKey" and "EnterKey"; in English without Ç and the accents, which it never writes. A keyboard takes the bottom of the screen to the right of the
-// mascot, and with it the place of the caption.
+// "BackspaceKey" and "EnterKey"; in English without Ç and the accents, which it never writes. A
+// keyboard takes the bottom of the screen to the right of the mascot, and with it the place of the
+// caption.
 namespace tarovin::kit {
 
 /// What a keyboard leaves of the screen for the question and the answer.
