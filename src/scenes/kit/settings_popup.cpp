@@ -34,8 +34,8 @@ Switch& SwitchCard(Object& parent, const std::string& topic, const std::string& 
   Object& card = parent.Add(topic, at, kCardSize);
   KeyFace(card, palette, kCardRadius).borderWidth = 0;
   Icon(card, icon, {0, 142}, 124).Owner().name = "Image";
-  Localized(card, topic + "Label", {0, 24}, {300, 112}, {.size = 46, .color = kWhite})
-      .lineSpacing = 0.9f;
+  Localized(card, topic + "Label", {0, 24}, {300, 112}, {.size = 46, .color = kWhite}).lineSpacing =
+      0.9f;
 
   Object& button = card.Add(topic + "Button", {}, kCardSize);
   Ring(button, kCardRadius, 6, palette.main);
