@@ -22,10 +22,7 @@ Routine Velko_ControleJogo::Load() {
 }
 
 Routine Velko_ControleJogo::OpenScene(std::string scene) {
-  do {
-    co_await Seconds(0.1);
-  } while (!Director().IsPlaying());
-  co_await ScenesTransitioner::LoadScene(scene);
+  return ScenesTransitioner::LoadSceneWhenPlaying(std::move(scene));
 }
 
 void Velko_ControleJogo::OnSceneLoaded(const std::string& scene, LoadSceneMode /*mode*/) {
