@@ -42,17 +42,18 @@ int ScenesTransitioner::Overrule() {
   return ++ClassState<Transitions>().latest;
 }
 
-Routine ScenesTransitioner::LoadSceneWhen(std::function<bool()> free, std::string scene) {
-  co_await Until(std::move(free));
+Routine ScenesTransitioner::LoadSceneWhen(std::function<bool()> free, std::string scene,
+                                          double every) {
+  while (!free()) co_await Seconds(every);
   co_await LoadScene(std::move(scene));
 }
 
-Routine ScenesTransitioner::LoadSceneWhenPlaying(std::string scene) {
-  return LoadSceneWhen([] { return Director().IsPlaying(); }, std::move(scene));
+Routine ScenesTransitioner::LoadSceneWhenPlaying(std::string scene, double every) {
+  return LoadSceneWhen([] { return Director().IsPlaying(); }, std::move(scene), every);
 }
 
 Routine ScenesTransitioner::LoadSceneWhenFree(std::string scene) {
-  return LoadSceneWhen([] { return !Director().IsStopped(); }, std::move(scene));
+  return LoadSceneWhen([] { return !Director().IsStopped(); }, std::move(scene), 0);
 }
 
 void ScenesTransitioner::OnEnable() {

@@ -27,8 +27,9 @@ class ScenesTransitioner : public Component {
   /// through while another is under way, since a popup paused the game meanwhile, overrules that
   /// one. The component that launches it must live for the half second until the load.
   static Routine LoadScene(std::string scene, LoadSceneMode mode = LoadSceneMode::Single);
-  /// The same for a load that must not be dropped: it waits until the game plays.
-  static Routine LoadSceneWhenPlaying(std::string scene);
+  /// The same for a load that must not be dropped: until the game plays, it looks again `every` so
+  /// many seconds, or every frame.
+  static Routine LoadSceneWhenPlaying(std::string scene, double every = 0);
   /// The same, where a paused game will do too.
   static Routine LoadSceneWhenFree(std::string scene);
 
@@ -41,7 +42,7 @@ class ScenesTransitioner : public Component {
   void OnDisable() override;
 
  private:
-  static Routine LoadSceneWhen(std::function<bool()> free, std::string scene);
+  static Routine LoadSceneWhen(std::function<bool()> free, std::string scene, double every);
   /// Makes the transition that starts now the one that counts, and tells it by its number.
   static int Overrule();
 

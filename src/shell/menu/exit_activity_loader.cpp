@@ -24,7 +24,7 @@ std::string Destination(const MapDataHolder& chosen) {
 Routine ExitActivityLoader::LoadMenuScene() {
   co_await Seconds(0.5);
   const std::string destination = Destination(*MapDataHolder::Instance());
-  co_await ScenesTransitioner::LoadSceneWhenPlaying(destination);
+  co_await ScenesTransitioner::LoadSceneWhenPlaying(destination, 0.01);
 }
 
 }  // namespace tarovin
