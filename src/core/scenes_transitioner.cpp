@@ -4,6 +4,13 @@
 #include "core/singleton.h"
 
 namespace tarovin {
+namespace {
+
+struct Transitions {
+  int latest = 0;
+};
+
+}  // namespace
 
 void ScenesTransitioner::CoverScreen() { Require<Animator>("MaskCanvas")->SetTrigger("in"); }
 
@@ -15,16 +22,38 @@ Routine ScenesTransitioner::LoadScene(std::string scene, LoadSceneMode mode) {
   if (!Scenes().Has(scene)) throw Fault("there is no scene \"{}\"", scene);
 
   Director().StopGame();
+  const int transition = Overrule();
   CoverScreen();
   co_await Seconds(0.5);
+  if (transition != ClassState<Transitions>().latest) co_return;
   // A routine of the old screen may have started play under the mask.
   Director().StopGame();
+  // The screen that is left will never say that it is built.
+  OnMaskCanvas()->haveToUnload = false;
   Scenes().Load(scene, mode);
 }
 
-Routine ScenesTransitioner::LoadSceneWhenFree(std::string scene) {
-  co_await Until([] { return !Director().IsStopped(); });
+int ScenesTransitioner::Overrule() {
+  // The screen that the last transition opened is still settling, or it was never loaded.
+  if (const auto mask = Find<ScenesTransitioner>("MaskCanvas"); mask && mask->playing_) {
+    mask->playing_->Stop();
+  }
+  Scenes().CancelPending();
+  return ++ClassState<Transitions>().latest;
+}
+
+Routine ScenesTransitioner::LoadSceneWhen(std::function<bool()> free, std::string scene,
+                                          double every) {
+  while (!free()) co_await Seconds(every);
   co_await LoadScene(std::move(scene));
+}
+
+Routine ScenesTransitioner::LoadSceneWhenPlaying(std::string scene, double every) {
+  return LoadSceneWhen([] { return Director().IsPlaying(); }, std::move(scene), every);
+}
+
+Routine ScenesTransitioner::LoadSceneWhenFree(std::string scene) {
+  return LoadSceneWhen([] { return !Director().IsStopped(); }, std::move(scene), 0);
 }
 
 void ScenesTransitioner::OnEnable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/animator.h"
@@ -22,10 +23,14 @@ class ScenesTransitioner : public Component {
   /// Set by a screen while it fetches or builds its content, and cleared by it on every path.
   bool haveToUnload = false;
 
-  /// Does nothing while the game is stopped, so of two calls the first decides. The component that
-  /// launches it must live for the half second until the load.
+  /// Does nothing while the game is stopped, so of two calls the first decides. A call that is let
+  /// through while another is under way, since a popup paused the game meanwhile, overrules that
+  /// one. The component that launches it must live for the half second until the load.
   static Routine LoadScene(std::string scene, LoadSceneMode mode = LoadSceneMode::Single);
-  /// The same for a load that must not be dropped: it waits while the game is stopped.
+  /// The same for a load that must not be dropped: until the game plays, it looks again `every` so
+  /// many seconds, or every frame.
+  static Routine LoadSceneWhenPlaying(std::string scene, double every = 0);
+  /// The same, where a paused game will do too.
   static Routine LoadSceneWhenFree(std::string scene);
 
   /// The mask alone, for a change of panels within a scene.
@@ -37,6 +42,10 @@ class ScenesTransitioner : public Component {
   void OnDisable() override;
 
  private:
+  static Routine LoadSceneWhen(std::function<bool()> free, std::string scene, double every);
+  /// Makes the transition that starts now the one that counts, and tells it by its number.
+  static int Overrule();
+
   void OnLevelFinishedLoading(const std::string& scene, LoadSceneMode mode);
   Routine PlayScene();
 

@@ -55,6 +55,8 @@ class SceneManager {
   bool IsLoaded(const std::string& name) const;
 
   bool HasPending() const { return !pending_.empty(); }
+  /// Forgets the loads that were asked for and not yet carried out.
+  void CancelPending() { pending_.clear(); }
   /// Carries out the loads that were asked for.
   void LoadPending();
 

@@ -48,7 +48,6 @@ Routine FailedRequestHandler::CallLogin(Ref<Object> button) {
 
   // This is the only way out, so it overrules an open popup and a transition that is under way.
   Clock().scale = 1;
-  ScenesTransitioner::OnMaskCanvas()->haveToUnload = false;
   Director().PauseGame();
   co_await ScenesTransitioner::LoadScene("Login");
 

@@ -22,8 +22,7 @@ void TakeClaim(Component& presser, Routine leaving) {
 Routine OpenAfter(std::string scene, float delay) {
   if (delay > 0) co_await Seconds(delay);
   // A lost connection may have stopped the game meanwhile, and the transition would be dropped.
-  co_await Until([] { return Director().IsPlaying(); });
-  co_await ScenesTransitioner::LoadScene(scene);
+  co_await ScenesTransitioner::LoadSceneWhenPlaying(scene);
 }
 
 }  // namespace

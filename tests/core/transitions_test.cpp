@@ -10,10 +10,12 @@ namespace {
 class Transitions : public SceneTest {
  protected:
   Transitions() {
-    for (const char* name : {"First", "Second", "Slow"}) {
-      Scenes().Register(name, [](SceneBuilder& scene) {
+    for (const std::string name : {"First", "Second", "Slow"}) {
+      Scenes().Register(name, [name](SceneBuilder& scene) {
         kit::AddMask(scene);
         kit::AddDataHolder(scene);
+        // As a screen that fetches its content says when it is created.
+        if (name == "Slow") ScenesTransitioner::OnMaskCanvas()->haveToUnload = true;
       });
     }
     Scenes().Load("First");
@@ -39,7 +41,6 @@ TEST_F(Transitions, OfTwoCallsTheFirstDecidesAndLaterCopiesOfWhatLastsGo) {
 
 TEST_F(Transitions, TheMaskStaysUntilTheScreenIsBuilt) {
   Go("Slow");
-  ScenesTransitioner::OnMaskCanvas()->haveToUnload = true;
   app->Wait(10);
   EXPECT_TRUE(Director().IsStopped() && Find("Cover"));
 

@@ -1,7 +1,7 @@
 // A seeded monkey plays the whole app. The seed decides who plays, where, in what weather, and
 // every gesture, so it replays a failure. To play other seeds, and to see every step of them:
 //
-//   TAROVIN_MONKEY=FIRST-LAST:ACTIONS [TAROVIN_TRACE=1] tarovin_tests --gtest_filter=Monkey.*
+//   TAROVIN_MONKEY=FIRST-LAST:ACTIONS[,...] [TAROVIN_TRACE=1] tarovin_tests --gtest_filter=Monkey.*
 
 #include <cstdlib>
 #include <deque>
@@ -19,7 +19,8 @@
 namespace tarovin {
 namespace {
 
-constexpr const char* kUsualSeeds = "1-12:250";
+/// A small sample, and seeds that once found a race.
+constexpr const char* kUsualSeeds = "1-12:250,2464:1000,2869:1000,2980:1000";
 constexpr const char* kUsers[] = {"ana", "carla", "sam", "davi", "bia"};
 constexpr Entry kEntries[] = {Entry::Login, Entry::PupilPage, Entry::Login, Entry::TeacherPage};
 constexpr Weather::Climate kClimates[] = {Weather::Climate::Fair, Weather::Climate::Stormy,
@@ -174,19 +175,20 @@ class Romp : public AppTest {
 
 TEST(Monkey, NeverGetsStuck) {
   const char* wanted = std::getenv("TAROVIN_MONKEY");
-  const auto plan = Split(wanted ? wanted : kUsualSeeds, ':');
-  const auto seeds = Split(plan.front(), '-');
-  const int actions = ParseInt(At(plan, 1));
-
   Census census;
-  for (int seed = ParseInt(seeds.front()); seed <= ParseInt(seeds.back()); ++seed) {
-    // Said beforehand, since a crash leaves no chance to.
-    std::cout << fmt::format("TAROVIN_MONKEY={}:{}", seed, actions) << std::endl;
-    Romp romp(seed, census);
-    try {
-      romp.Play(actions);
-    } catch (const std::exception& fault) {
-      ADD_FAILURE() << "Seed " << seed << ": " << fault.what() << "\n" << romp.LastSteps();
+  for (const std::string& part : Split(wanted ? wanted : kUsualSeeds, ',')) {
+    const auto plan = Split(part, ':');
+    const auto seeds = Split(plan.front(), '-');
+    const int actions = ParseInt(At(plan, 1));
+    for (int seed = ParseInt(seeds.front()); seed <= ParseInt(seeds.back()); ++seed) {
+      // Said beforehand, since a crash leaves no chance to.
+      std::cout << fmt::format("TAROVIN_MONKEY={}:{}", seed, actions) << std::endl;
+      Romp romp(seed, census);
+      try {
+        romp.Play(actions);
+      } catch (const std::exception& fault) {
+        ADD_FAILURE() << "Seed " << seed << ": " << fault.what() << "\n" << romp.LastSteps();
+      }
     }
   }
   std::cout << fmt::format("{} actions, {} results, {} ways on, {} scenes. Never seen: {}\n",

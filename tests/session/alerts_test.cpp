@@ -90,6 +90,19 @@ TEST_F(AlertsTest, TheReturnToLoginWorksFromAScreenThatNeverFinishesLoading) {
   ReturnToLogin();
 }
 
+TEST_F(AlertsTest, TheReturnToLoginOverrulesAScreenOnItsWayThatWouldNeverFinishLoading) {
+  Scenes().Register("Slow",
+                    [](SceneBuilder&) { ScenesTransitioner::OnMaskCanvas()->haveToUnload = true; });
+  for (const double late : {0.0, 0.2, 0.3, 0.4, 0.5, 0.7}) {
+    SCOPED_TRACE(late);
+    requester->Launch(ScenesTransitioner::LoadScene("Slow"));
+    ShowFailedRequest();
+    app->Wait(late);
+    ReturnToLogin();
+    EXPECT_FALSE(Find("Cover"));
+  }
+}
+
 TEST_F(AlertsTest, ALossAtAnyMomentOfATransitionStillEndsOnTheNewScreen) {
   for (double moment = 0; moment < 1.3; moment += 0.1) {
     SCOPED_TRACE(moment);

@@ -63,6 +63,39 @@ TEST_F(HubLoginTest, APupilFindsTheSchoolAndLogsInThroughIt) {
   }
 }
 
+TEST_F(HubLoginTest, OfAChangeOfSchoolAndALoginInOneFrameOneIsCarriedOut) {
+  const auto pointOf = [this](const std::string& name) {
+    for (const auto& control : app->Controls()) {
+      if (control.object->name == name) return control.point;
+    }
+    throw Fault("{} is out of reach", name);
+  };
+  for (const bool loginFirst : {false, true}) {
+    SCOPED_TRACE(loginFirst);
+    Launch();
+    OpenSearch();
+    app->Tap("SearchField");
+    Search("auro");
+    Go("aurora", "UsernameField");
+    Fill("ana", server.Password());
+
+    const Vec2 login = pointOf("LoginButton");
+    const Vec2 change = pointOf("ChangeSchoolButton");
+    for (const Vec2 point : loginFirst ? std::vector{login, change} : std::vector{change, login}) {
+      app->platform.Send(platform::PointerEvent{platform::PointerEvent::Phase::Down, point});
+      app->platform.Send(platform::PointerEvent{platform::PointerEvent::Phase::Up, point});
+    }
+    app->Step();
+    app->Wait(3);
+    if (loginFirst) {
+      app->Until("PostLoginSelection");
+    } else {
+      EXPECT_TRUE(Director().IsPlaying() && app->CanTap("SearchField"));
+      EXPECT_EQ(Requests("/authentication/"), 0);
+    }
+  }
+}
+
 TEST_F(HubLoginTest, TheSearchMatchesNamesAndSlugsInAnyCase) {
   Launch();
   OpenSearch();

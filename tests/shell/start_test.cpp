@@ -2,6 +2,7 @@
 #include "core/director.h"
 #include "core/language.h"
 #include "core/scene_names.h"
+#include "session/failed_request.h"
 #include "session/scripted_backend.h"
 #include "session/token.h"
 #include "support/app_test.h"
@@ -206,6 +207,24 @@ TEST_F(WebEntryTest, LeavingTheTeachersActivityPostsItsResultAndOpensItAfresh) {
     app->Tap("ReturnToLoginButton");
     LogIn("carla");
     app->Until("PostLoginSelection");
+    EXPECT_FALSE(Find(kActivityRoot));
+  }
+}
+
+TEST_F(WebEntryTest, TheReturnToTheLoginWhileAnActivityLoadsBuildsNoHalfOfIt) {
+  // Until the board has opened: the popup, and then the loader's own transition, are in between.
+  for (double late = 0; late < 1.6; late += 0.1) {
+    SCOPED_TRACE(late);
+    Launch("ptbr", {.pageAddress = "https://school.test/teacher"}, Entry::TeacherPage);
+    app->frameSeconds = 0.1;
+    HandOver(server.HandOverFor(1));
+    app->WaitFor("the loader", [] { return Scenes().Active() == LoaderScene(1); });
+    ShowFailedRequest();
+    app->Wait(late);
+    app->Tap("ReturnToLoginButton");
+    app->Until("Login");
+    app->Wait(1);
+    EXPECT_EQ(Scenes().Active(), "Login");
     EXPECT_FALSE(Find(kActivityRoot));
   }
 }

@@ -22,10 +22,9 @@ Routine Velko_ControleJogo::Load() {
 }
 
 Routine Velko_ControleJogo::OpenScene(std::string scene) {
-  do {
-    co_await Seconds(0.1);
-  } while (!Director().IsPlaying());
-  co_await ScenesTransitioner::LoadScene(scene);
+  // The loader's screen has a moment of play before the board opens.
+  co_await Seconds(0.1);
+  co_await ScenesTransitioner::LoadSceneWhenPlaying(std::move(scene), 0.1);
 }
 
 void Velko_ControleJogo::OnSceneLoaded(const std::string& scene, LoadSceneMode /*mode*/) {

@@ -24,9 +24,6 @@ constexpr Hook kHooks[] = {
     {&Velko_EventList::_updateErrorEnd, &Manager::updateWrongEnd},
 };
 
-/// The mission flow goes half a second before the scene does; a sequence then stops where it is.
-bool IsBeingLeft() { return !Velko_Mission::instance(); }
-
 }  // namespace
 
 void NeltoActivityConfiguration::OnEnable() {
@@ -45,9 +42,9 @@ void NeltoActivityConfiguration::OnStart() {
 
 Routine NeltoActivityConfiguration::StartUpSequence() {
   co_await Events()._startUpInitial.Raise();
-  if (IsBeingLeft()) co_return;
+  if (ActivityIsBeingLeft()) co_return;
   co_await Events()._startUpEnd.Raise();
-  if (IsBeingLeft()) co_return;
+  if (ActivityIsBeingLeft()) co_return;
   Velko_Mission::instance()->initFeedback();
 }
 
@@ -56,7 +53,7 @@ Routine NeltoActivityConfiguration::updateCorrect() {
   MusicPlayer()->TocarFX(SonsFX::Acerto);
   co_await Events()._updateCorrectInitial.Raise();
   co_await ShowBanner(true);
-  if (IsBeingLeft()) co_return;
+  if (ActivityIsBeingLeft()) co_return;
 
   Velko_Mission::instance()->HitsIncrementer();
   if (Velko_Mission::instance()->_endOfRound()) {
@@ -71,11 +68,11 @@ Routine NeltoActivityConfiguration::updateError() {
   Director().PauseGame();
   MusicPlayer()->TocarFX(SonsFX::Erro);
   co_await Events()._updateErrorInitial.Raise();
-  if (IsBeingLeft()) co_return;
+  if (ActivityIsBeingLeft()) co_return;
 
   Velko_Mission::instance()->MissesIncrementer();
   co_await ShowBanner(false);
-  if (IsBeingLeft()) co_return;
+  if (ActivityIsBeingLeft()) co_return;
 
   if (!Velko_Mission::instance()->_endOfRound()) co_await Events()._updateErrorEnd.Raise();
   co_await Seconds(0.1);

@@ -1,5 +1,6 @@
 #include "session/hub/hub_screens.h"
 
+#include "core/director.h"
 #include "core/event_list.h"
 #include "core/language.h"
 #include "core/scenes_transitioner.h"
@@ -27,6 +28,13 @@ Routine HubLoginScreenManager::SetLoginScreen(std::string schoolName) {
   ScenesTransitioner::UncoverScreen();
 }
 
+void HubLoginScreenManager::CallSlugScreen() {
+  if (!Director().IsPlaying()) return;
+  // Nor may a login start in the same frame.
+  Director().PauseGame();
+  Launch(SetSlugScreen());
+}
+
 Routine HubLoginScreenManager::SetSlugScreen() {
   ScenesTransitioner::CoverScreen();
   co_await Seconds(kSwitchSeconds);
@@ -40,6 +48,7 @@ Routine HubLoginScreenManager::SetSlugScreen() {
   saveToggle->SetOn(false);
   ShowSearch();
   ScenesTransitioner::UncoverScreen();
+  Director().StartGame();
 }
 
 void HubLoginScreenManager::ShowForm(bool shown) {

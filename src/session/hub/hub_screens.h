@@ -28,7 +28,8 @@ class HubLoginScreenManager : public Component {
   Ref<Text> errorLabel;
 
   void CallLoginScreen(const std::string& schoolName) { Launch(SetLoginScreen(schoolName)); }
-  void CallSlugScreen() { Launch(SetSlugScreen()); }
+  /// Only while the game plays, which it does not while a login runs: the form that runs it goes.
+  void CallSlugScreen();
 
  protected:
   void OnEnable() override;

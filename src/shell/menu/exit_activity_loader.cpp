@@ -1,7 +1,6 @@
 #include "shell/menu/exit_activity_loader.h"
 
 #include "core/data_holder.h"
-#include "core/director.h"
 #include "core/scene_names.h"
 #include "core/scenes_transitioner.h"
 
@@ -25,8 +24,7 @@ std::string Destination(const MapDataHolder& chosen) {
 Routine ExitActivityLoader::LoadMenuScene() {
   co_await Seconds(0.5);
   const std::string destination = Destination(*MapDataHolder::Instance());
-  co_await Until([] { return Director().IsPlaying(); });
-  co_await ScenesTransitioner::LoadScene(destination);
+  co_await ScenesTransitioner::LoadSceneWhenPlaying(destination, 0.01);
 }
 
 }  // namespace tarovin
