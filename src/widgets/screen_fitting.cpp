@@ -18,6 +18,19 @@ void CameraAspectRatio::ChangeAspectRatio() {
   camera.viewport = Matrix::Place((Vec2{1, 1} - share) / 2, share).Bounds(*camerasRectOriginais_);
 }
 
+void DestroyMoldura::OnCreate() {
+  const Vec2 screen = ScreenSize();
+  const bool fourByThree = std::lround(screen.x / screen.y * 100) == 133;
+  if (!fourByThree || !Platform().host.IsHandheld()) Owner().Destroy();
+}
+
+void ScreenBars::OnLateUpdate() {
+  const Camera& main = *Camera::Main();
+  Camera& bars = *Owner().Get<Camera>();
+  bars.orthographicSize = main.orthographicSize * ScreenSize().y / main.ScreenRect().height;
+  Owner().SetWorldPosition(main.Owner().WorldPosition());
+}
+
 void AssignMainCameraToCanvas::OnSceneLoaded() {
   Owner().Get<Canvas>()->worldCamera = Camera::Main();
 }

@@ -6,6 +6,7 @@
 #include "core/scene_names.h"
 #include "engine/image.h"
 #include "framework/activity/mission.h"
+#include "scenes/kit/basics.h"
 #include "support/activity_test.h"
 #include "support/solver.h"
 #include "templates/choice/bingo/ends.h"
@@ -96,6 +97,18 @@ TEST_P(BingoCard, HoldsEveryItemAndCreditsItsMarks) {
   EXPECT_TRUE(HelpContentHolder::IsRealHelp(help.GetValue(Scenes().Active())));
   EXPECT_NE(help.GetValue(Scenes().Active()),
             help.GetValue("Cena1_T" + ActivityDigits(row.number)));
+
+  // The joker's cells are the area's mascot, marked from the start, and no press reaches them.
+  const Sprite mascot = kit::MascotSprite(ActivityNumbered(row.number)->area, kit::Pose::Happy);
+  for (const auto& picture : Find("Cartouche")->GetAll<Image>()) {
+    if (picture->sprite != mascot) continue;
+    Object& cell = *picture->Owner().Parent()->FindChild("Cell");
+    EXPECT_TRUE(cell.FindChild("Mark")->IsActive());
+    const auto controls = app->Controls();
+    EXPECT_TRUE(std::none_of(controls.begin(), controls.end(), [&](const auto& control) {
+      return control.object == Ref<Object>(cell);
+    }));
+  }
 
   const auto answers = CurrentMission().AnswerTexts();
   const auto pictures = CurrentMission().GetRespostasSprs();

@@ -15,13 +15,14 @@ bool IsMarkedRight(const std::string& text) {
   });
 }
 
-/// Slow enough to see the trail, and then the halves.
+/// Slow enough to see the trail, and then the halves, on a screen of any size.
 void CutSlowly(const Play& play, const Object& flyer) {
   using Phase = platform::PointerEvent::Phase;
-  Vec2 point = Driver::ScreenPointOf(flyer) - Vec2{260, 0};
+  const Vec2 step{ScreenSize().y / 45, 0};
+  Vec2 point = Driver::ScreenPointOf(flyer) - step * 16.25f;
   play.app.Point(Phase::Down, point);
   for (const char* stage : {"swipe", "cut"}) {
-    for (int i = 0; i < 10; ++i) play.app.Point(Phase::Move, point += {16, 0});
+    for (int i = 0; i < 10; ++i) play.app.Point(Phase::Move, point += step);
     play.look(stage);
   }
   play.app.Point(Phase::Up, point);

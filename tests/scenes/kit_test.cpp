@@ -1,5 +1,6 @@
 #include "engine/camera.h"
 #include "scenes/gallery.h"
+#include "scenes/theme.h"
 #include "support/scene_test.h"
 
 namespace tarovin {
@@ -19,12 +20,28 @@ TEST_F(Kit, TheGalleryIsTidyAndThenStandsStill) {
   EXPECT_GT(app->engine.Frame(app->frameSeconds), 0) << "a screen at rest lets the player sleep";
 }
 
-TEST_F(Kit, OtherScreenShapesGetBars) {
-  for (const auto& shape : {std::pair<Vec2, Rect>{{1024, 768}, {0, 96, 1024, 576}},
-                            {{2400, 1080}, {240, 0, 1920, 1080}}}) {
-    Restart({.size = shape.first});
+TEST_F(Kit, OtherScreenShapesGetBarsOfTheScenesColorAndTabletsAFrame) {
+  struct Case {
+    Vec2 screen;
+    bool handheld;
+    Rect view;
+    bool framed;
+  };
+  for (const Case& test : {Case{{1024, 768}, true, {0, 96, 1024, 576}, true},
+                           {{1024, 768}, false, {0, 96, 1024, 576}, false},
+                           {{2400, 1080}, true, {240, 0, 1920, 1080}, false}}) {
+    Restart({.size = test.screen, .handheld = test.handheld});
     Show(BuildGallery);
-    EXPECT_EQ(Camera::Main()->ScreenRect(), shape.second);
+    const Camera& view = *Camera::Main();
+    EXPECT_EQ(view.ScreenRect(), test.view);
+
+    const Camera& bars = *Find("BarsCamera")->Get<Camera>();
+    EXPECT_EQ(bars.ScreenRect(), Rect::Between({}, test.screen));
+    EXPECT_EQ(bars.background, theme::kBrand.deep);
+    // The frame's bands lie in the bars: both cameras draw at one scale.
+    EXPECT_NEAR(bars.orthographicSize / view.orthographicSize, test.screen.y / test.view.height,
+                1e-3);
+    EXPECT_EQ(static_cast<bool>(Find("Moldura")), test.framed);
   }
 }
 

@@ -8,6 +8,25 @@
 #include "scenes/theme.h"
 
 namespace tarovin {
+namespace {
+
+/// TAROVIN_SCREEN, as "1024x768" or "844x390,handheld", gives the screen of every app that a test
+/// makes without choosing a screen of its own, so that the same tests can be seen at other sizes.
+platform::HeadlessOptions OnTheChosenScreen(platform::HeadlessOptions options) {
+  const char* chosen = std::getenv("TAROVIN_SCREEN");
+  const platform::HeadlessOptions standard;
+  if (!chosen || options.size != standard.size || options.handheld) return options;
+  const auto parts = Split(chosen, ',');
+  const auto sides = Split(parts.front(), 'x');
+  if (sides.size() != 2) throw Fault("TAROVIN_SCREEN is not WIDTHxHEIGHT[,handheld]: {}", chosen);
+  options.size = {static_cast<float>(ParseInt(sides[0])), static_cast<float>(ParseInt(sides[1]))};
+  options.handheld = parts.size() > 1 && parts[1] == "handheld";
+  return options;
+}
+
+}  // namespace
+
+SceneTest::SceneTest() { app.emplace(OnTheChosenScreen({})); }
 
 void SceneTest::Show(SceneManager::Builder builder, const std::string& name) {
   Scenes().Register(name, std::move(builder));
@@ -18,7 +37,7 @@ void SceneTest::Show(SceneManager::Builder builder, const std::string& name) {
 
 void SceneTest::Restart(platform::HeadlessOptions options) {
   ExpectNoOtherErrors();
-  app.emplace(std::move(options));
+  app.emplace(OnTheChosenScreen(std::move(options)));
 }
 
 void SceneTest::ExpectError(const std::string& part) {

@@ -15,7 +15,7 @@ namespace tarovin {
 /// on any error line that it did not announce.
 class SceneTest : public testing::Test {
  protected:
-  SceneTest() { app.emplace(); }
+  SceneTest();
   void TearDown() override { ExpectNoOtherErrors(); }
 
   /// Loads a scene from `builder`, runs its first frame and starts the game.

@@ -15,6 +15,7 @@
 #include "toolkit/screen/viewport_rect.h"
 #include "toolkit/text/text_effects.h"
 #include "toolkit/text/word_wrap.h"
+#include "widgets/screen_fitting.h"
 #include "widgets/text_mesh.h"
 #include "widgets/unit_color.h"
 

@@ -1,4 +1,7 @@
+#include <map>
+
 #include "core/director.h"
+#include "core/language.h"
 #include "support/activity_test.h"
 #include "support/typing.h"
 #include "widgets/keyboard/cursor_keyboard.h"
@@ -47,6 +50,26 @@ class Keyboard : public BoardTest {
     return Join(std::vector(count, character), "");
   }
 };
+
+TEST_F(Keyboard, EnglishHasNoKeysThatItNeverWrites) {
+  for (const char* language : {LanguageCode::kPortuguese, LanguageCode::kEnglish}) {
+    Settings().SetString("Language", language);
+    OpenPlain();
+    std::string letters;
+    std::map<float, std::pair<float, float>> rows;  // from their height, the ends of each row
+    for (Object& key : Find("Keyboard")->Children()) {
+      if (const Ref<Object> letter = key.FindChild("Letra")) letters += letter->Get<Text>()->text;
+      const Rect rect = Rect::Around(key.position, key.size);
+      auto [ends, added] = rows.try_emplace(rect.y, rect.x, rect.Max().x);
+      ends->second = {std::min(ends->second.first, rect.x),
+                      std::max(ends->second.second, rect.Max().x)};
+    }
+    const bool english = std::string(language) == LanguageCode::kEnglish;
+    EXPECT_EQ(letters, english ? "ABCDEFGHIJKLMNOPQRSTUVWXYZ" : "ABCDEFGHIJKLMNOPQRSTUVWXYZÇ´~^");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows.begin()->second, rows.rbegin()->second) << "every row is as wide as the case";
+  }
+}
 
 TEST_F(Keyboard, BothKeyboardsComposeAccentsAndEraseWholeLetters) {
   const std::pair<const char*, std::string> cases[] = {

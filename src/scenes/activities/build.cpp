@@ -73,8 +73,11 @@ void BuildAssembly(SceneBuilder& scene, const ActivityEntry& activity) {
   scene.Add("SelectionManager").Add<BuildObjectsSelectionManager>();
   AddTray(frame.board, activity.options, frame.palette);
 
-  Object& site = frame.board.Add("Site", {250, 0}, kSiteSize);
-  site.Add<Image>(activity.options.Picture());
+  Object& picture = frame.board.Add("Site", {250, 0}, kSiteSize);
+  picture.Add<Image>(activity.options.Picture());
+  // What leaves the site vanishes inside the rim of its picture, not over it.
+  constexpr float kRim = 10;
+  Object& site = picture.Add("Window", {}, kSiteSize - Vec2{2 * kRim, 2 * kRim});
   site.clips = true;
 
   auto& verifier = OnPress<BuildObjectsContentVerifier>(kit::ConfirmFace(scene));

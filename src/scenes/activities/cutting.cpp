@@ -17,6 +17,70 @@ namespace {
 
 /// Over the backdrop and under everything else, so that nothing flies in front of the question.
 constexpr int kFlightDepth = -1;
+/// Where the board ends and the hits bar begins, and the band under it in which flyers fade.
+constexpr float kCeiling = kit::kBoard.Max().y / kReferencePixelsPerUnit;
+constexpr float kFadingBand = 1.2f;
+/// From where things fly, clear of the mascot on the left and the list of targets on the right.
+constexpr float kWidestFlight = 4.1f;
+
+/// Shows a flyer as it comes into view, and fades it out as it nears the hits bar and the prompt,
+/// so that nothing flies behind them: what falls from the top appears under them.
+class StaysOnTheBoard : public Component {
+ protected:
+  void OnEnable() override { shownAt_ = Clock().now; }
+  void OnLateUpdate() override {
+    constexpr double kFadingIn = 0.4;
+    Object& flyer = Owner();
+    const float top = flyer.ToWorld().Bounds(flyer.LocalRect()).Max().y;
+    const auto age = static_cast<float>((Clock().now - shownAt_) / kFadingIn);
+    flyer.opacity = std::clamp(std::min(age, (kCeiling - top) / kFadingBand), 0.0f, 1.0f);
+  }
+
+ private:
+  double shownAt_ = 0;
+};
+
+/// Shows on its own, narrow text what `source` shows: each sentence on a line of its own, with a
+/// sum such as "2 + 2?" and the last two words of a sentence never torn apart.
+class Echo : public Component {
+ public:
+  Ref<Text> source;
+
+ protected:
+  void OnLateUpdate() override {
+    if (source->text == echoed_) return;
+    echoed_ = source->text;
+    std::string shown;
+    const auto words = Split(echoed_, ' ');
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      if (i == 0) {
+        shown = words[0];
+        continue;
+      }
+      const bool endsSentence = EndsSentence(words[i - 1]);
+      const bool holds = !HasLetters(words[i - 1]) || !HasLetters(words[i]) ||
+                         i + 1 == words.size() || EndsSentence(words[i]);
+      shown += endsSentence ? "\n" : holds ? kNoBreakSpace : " ";
+      shown += words[i];
+    }
+    Owner().Get<Text>()->text = shown;
+  }
+
+ private:
+  static constexpr const char* kNoBreakSpace = "\u00A0";
+
+  static bool EndsSentence(const std::string& word) {
+    return !word.empty() && std::string_view("?!.").find(word.back()) != std::string_view::npos;
+  }
+  // Bytes of accented letters are above 127.
+  static bool HasLetters(const std::string& word) {
+    return std::any_of(word.begin(), word.end(), [](char c) {
+      return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) > 127;
+    });
+  }
+
+  std::string echoed_;
+};
 constexpr const char* kSplashPicture = "Shapes/splash";
 enum SortingOrder { kSplashOrder, kObjectOrder };
 
@@ -65,7 +129,7 @@ NinjaObjectEngine& BuildFlyer(Object& object, const Sprite& sprite, float size) 
   collider.shape = Collider::Shape::Circle;
   collider.takesPresses = false;
   // It starts on the screen's edge, where it would pop into view.
-  object.Add<Animator>().OnShow(Animation().Fade(object, 0, 0).Fade(object, 1, 0.4f));
+  object.Add<StaysOnTheBoard>();
 
   auto& engine = object.Add<NinjaObjectEngine>();
   engine.topPiece = Half(sprite, size, 1);
@@ -125,8 +189,8 @@ Spawner& AddSpawner(SceneBuilder& scene, const Options& options) {
   spawner.throwForce = speed * kForcePerSpeed;
   spawner.sideForce = spawner.throwForce / 6;
   spawner.missionTime = options.Float("interval", 1.5f);
-  spawner.xMin = -5.2f;
-  spawner.xMax = 5.2f;
+  spawner.xMin = -kWidestFlight;
+  spawner.xMax = kWidestFlight;
   return spawner;
 }
 
@@ -138,10 +202,22 @@ Manager& AddManager(SceneBuilder& scene, const kit::Frame& frame) {
   return manager;
 }
 
+/// The question once more, on a board beside the flight, where the eye that follows the flyers
+/// finds it.
+void AddQuestionBoard(SceneBuilder& scene, const kit::Frame& frame) {
+  Object& board =
+      kit::Panel(scene.Stage(), "QuestionBoard", {-762, 140}, {356, 340}, frame.palette);
+  Text& question = kit::Label(board, "Question", {}, board.size - Vec2{36, 36},
+                              {.size = 48, .font = Font::Reading});
+  question.lineSpacing = 0.95f;
+  question.Owner().Add<Echo>().source = frame.prompt;
+}
+
 /// A question, and answers that fly by as labels on copies of one picture.
 void BuildAnswers(SceneBuilder& scene, const ActivityEntry& activity) {
   const auto frame = kit::ActivityFrame(scene, activity);
   kit::ReadAloud(*frame.prompt.Owner().Parent(), frame.prompt, frame.palette);
+  AddQuestionBoard(scene, frame);
 
   AddSpawner<NinjaEngine>(scene, activity.options).prefabMission = {
       "Answer", [sprite = activity.options.Picture()](Object& flyer) {

@@ -106,6 +106,17 @@ WordCard& ColoredCard(const kit::Tile& tile) {
   return card;
 }
 
+/// The caption of the recited song holds two lines, as the document breaks them, with room for
+/// both.
+void ReciteInTwoLines(SceneBuilder& scene) {
+  Object& caption = *scene.Stage().FindChild("FieldTextTTS");
+  caption.position.y = -468;
+  caption.size.y = 124;
+  Object& words = caption.Child(0);
+  words.size = {1380, 112};
+  words.Get<Text>()->lineSpacing = 0.92f;
+}
+
 /// A song with a word missing from each line, and cards of the kind that `makeCard` makes.
 TemplateBuilder Lyrics(kit::Tile::Look look, WordCard& (*makeCard)(const kit::Tile&)) {
   return [=](SceneBuilder& scene, const ActivityEntry& activity) {
@@ -113,7 +124,8 @@ TemplateBuilder Lyrics(kit::Tile::Look look, WordCard& (*makeCard)(const kit::Ti
     scene.Add("Selections").Add<SelectionContentMusic>();
     AddSheet(frame, activity);
 
-    Object& answers = frame.board.Add("Answers", {0, -282});
+    Object& answers = frame.board.Add("Answers", {0, -266});
+    ReciteInTwoLines(scene);
     auto& words = answers.Add<AnswersOutMusic>().m_textMesh;
     for (const auto& tile :
          kit::TileGrid(answers, "Card", kLines, kLines, kCardSize, frame.palette, look, {30, 0})) {

@@ -2,6 +2,7 @@
 
 #include "engine/camera.h"
 #include "engine/effects.h"
+#include "framework/activity/mission.h"
 #include "scenes/activities/families.h"
 #include "scenes/kit/controls.h"
 #include "templates/other/memory/board.h"
@@ -82,8 +83,24 @@ void AddCountdown(SceneBuilder& scene, const theme::Palette& palette) {
   dial.Add<ShownWhile>([count] { return !count->text.empty(); });
 }
 
+/// The peeks stand in a tray of their own, clear of the backdrop, in which each one spent leaves
+/// its place empty.
 void AddHelpButtons(SceneBuilder& scene, const theme::Palette& palette) {
-  Object& first = scene.Add("Helps", {kit::kConfirmPlace.x, 230});
+  constexpr float kTop = 230;
+  constexpr float kPitch = 150;
+  constexpr float kMargin = 22;
+  const auto peeks = static_cast<float>(std::max(CurrentMission().GetFlag(), 1));
+  const float height = peeks * kPitch + 2 * kMargin;
+  Object& tray = kit::Tray(scene.Stage(), "PeekTray",
+                           {kit::kConfirmPlace.x, kTop + kPitch / 2 + kMargin - height / 2},
+                           {kPitch + 2 * kMargin, height});
+  for (int i = 0; i < static_cast<int>(peeks); ++i) {
+    kit::Ring(tray.Add("Place", {0, height / 2 - kMargin - kPitch * (static_cast<float>(i) + 0.5f)},
+                       {132, 132}),
+              66, 6, Lerp(palette.soft, palette.main, 0.3f));
+  }
+
+  Object& first = scene.Add("Helps", {kit::kConfirmPlace.x, kTop});
   const Ref<MGShowCardsManager> helps = first.Add<MGShowCardsManager>();
   helps->refObjectCreate = first;
   helps->objectShowCard = {"PeekButton", [palette](Object& button) {

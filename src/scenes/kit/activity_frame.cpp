@@ -30,12 +30,16 @@ Text& AddPrompt(SceneBuilder& scene, const ActivityEntry& activity, const Palett
   return prompt;
 }
 
-void AddHitsBar(SceneBuilder& scene) {
-  constexpr Vec2 kSize{620, 40};
+void AddHitsBar(SceneBuilder& scene, const Palette& palette) {
+  constexpr Vec2 kSize{620, 48};
   Object& bar =
-      ProgressBar(scene.Stage(), "HitsCounter", {-20, 358}, kSize, theme::kAccent).Owner();
+      ProgressBar(scene.Stage(), "HitsCounter", {-20, 352}, kSize, theme::kAccent).Owner();
   bar.scale.x = 0;
   Object& track = *bar.Parent();
+  // A dark groove in the area's rim, which every backdrop sets off.
+  Box& groove = *track.Get<Box>();
+  groove.fill = Lerp(palette.deep, theme::kInk, 0.5f).WithAlpha(0.55f);
+  groove.border = palette.deep;
 
   auto& counter = track.Add<HitsCounterManager>();
   counter.bar = bar;
@@ -141,7 +145,7 @@ Frame ActivityFrame(SceneBuilder& scene, const ActivityEntry& activity, bool fin
   if (finalization) nextMission.Add<ManagerFinalization>();
 
   Text& prompt = AddPrompt(scene, activity, palette);
-  AddHitsBar(scene);
+  AddHitsBar(scene, palette);
   AddVoice(scene, palette);
   AddPraise(scene);
   Object& feedback = AddFeedback(scene, activity.area);

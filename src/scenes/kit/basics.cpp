@@ -7,8 +7,41 @@
 
 namespace tarovin::kit {
 
+namespace {
+
+constexpr const char* kBarsLayer = "Bars";
+
+/// The deep color of the area whose mascot names the backdrop, or of the brand.
+Color BarColor(const std::string& backdrop) {
+  const auto area = std::find(kMascots.begin(), kMascots.end(), backdrop);
+  return area == kMascots.end()
+             ? theme::kBrand.deep
+             : theme::AreaPalette(static_cast<int>(area - kMascots.begin()) + 1).deep;
+}
+
+/// Screens of another shape than 16:9 show bars in a color of the scene, and 4:3 phones and tablets
+/// a painted frame there.
+void AddBars(SceneBuilder& scene, const std::string& backdrop) {
+  Object& view = scene.AddToWorld("BarsCamera");
+  Camera& camera = view.Add<Camera>();
+  camera.depth = Camera::Main()->depth - 1;
+  camera.background = BarColor(backdrop);
+  camera.cullingMask = std::vector<std::string>{kBarsLayer};
+  view.Add<ScreenBars>();
+
+  constexpr Vec2 kFrame{kReferenceSize.x, kReferenceSize.x * 3 / 4};
+  Object& frame = scene.AddToWorld("Moldura");
+  frame.layer = kBarsLayer;
+  frame.size = kFrame / kReferencePixelsPerUnit;
+  frame.Add<Image>(LoadSprite("Ui/frame"));
+  frame.Add<DestroyMoldura>();
+}
+
+}  // namespace
+
 void Screen(SceneBuilder& scene, const std::string& backdrop) {
   Camera::Main()->Owner().Add<CameraAspectRatio>();
+  AddBars(scene, backdrop);
   Picture(scene.Stage(), "Backdrops/" + backdrop, {}, kReferenceSize).Owner().depth = -1;
 }
 

@@ -14,7 +14,8 @@ namespace tarovin::kit {
 
 using theme::Palette;
 
-/// The first step of every screen: the 16:9 view, and the picture "Backdrops/`backdrop`" behind it.
+/// The first step of every screen: the 16:9 view, the picture "Backdrops/`backdrop`" behind it,
+/// and bars of its color, or a frame on 4:3 phones and tablets, around it.
 void Screen(SceneBuilder& scene, const std::string& backdrop);
 
 /// Throws a `Fault` when `path` names no picture. An empty path gives an image to be filled later.

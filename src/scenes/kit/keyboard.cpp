@@ -9,7 +9,7 @@ namespace tarovin::kit {
 namespace {
 
 constexpr int kColumns = 13;
-constexpr Vec2 kCell{124, 136};
+constexpr Vec2 kCell{120, 136};
 constexpr Vec2 kGap{4, 16};
 constexpr Vec2 kCaseSize{kDesk.width, 432};
 constexpr Vec2 kCasePlace{kDesk.Center().x, -314};
@@ -67,8 +67,8 @@ class KeyCase {
     return key;
   }
 
-  Object& SpaceKey() {
-    Object& key = Key("SpaceKey", 4, Raised(kWhite, palette_.deep));
+  Object& SpaceKey(int cells) {
+    Object& key = Key("SpaceKey", cells, Raised(kWhite, palette_.deep));
     Localized(key, "SpaceKeyText", {}, {400, 80}, {.color = theme::kFaintInk});
     return key;
   }
@@ -115,17 +115,20 @@ template <class Letter, class AccentMark, class Space, class Backspace, class En
 void AddKeyboard(SceneBuilder& scene, const Frame& frame, Target& target, Object& caller) {
   scene.Stage().FindChild("FieldTextTTS")->SetActive(false);
   KeyCase keys(scene, frame.palette);
+  // English writes neither Ç nor accents: its space bar takes their place.
+  const bool accented = LanguageCode::Get() != LanguageCode::kEnglish;
 
-  for (const std::string& letter : Characters("ABCDEFGHIJKLMNOPQRSTUVWXYZÇ")) {
+  for (const std::string& letter :
+       Characters(accented ? "ABCDEFGHIJKLMNOPQRSTUVWXYZÇ" : "ABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
     Object& object = keys.LetterKey(letter, letter == "Ç" ? SpokenName("CedillaKey") : letter);
     Letter& key = object.Add<Letter>();
     key.palavra = target;
     key.acento = keys.Accents();
   }
   for (const Accent& accent : kAccents) {
-    keys.AccentKey(accent).Add<AccentMark>().acento = keys.Accents();
+    if (accented) keys.AccentKey(accent).Add<AccentMark>().acento = keys.Accents();
   }
-  keys.SpaceKey().Add<Space>().palavra = target;
+  keys.SpaceKey(accented ? 4 : 8).Add<Space>().palavra = target;
   keys.BackspaceKey().Add<Backspace>().palavra = target;
 
   Enter& enter = keys.EnterKey().Add<Enter>();

@@ -33,8 +33,9 @@ Switch& SwitchCard(Object& parent, const std::string& topic, const std::string& 
                    const Palette& palette) {
   Object& card = parent.Add(topic, at, kCardSize);
   KeyFace(card, palette, kCardRadius).borderWidth = 0;
-  Icon(card, icon, {0, 130}, 130).Owner().name = "Image";
-  Localized(card, topic + "Label", {0, 16}, {300, 70}, {.size = 52, .color = kWhite});
+  Icon(card, icon, {0, 142}, 124).Owner().name = "Image";
+  Localized(card, topic + "Label", {0, 24}, {300, 112}, {.size = 46, .color = kWhite})
+      .lineSpacing = 0.9f;
 
   Object& button = card.Add(topic + "Button", {}, kCardSize);
   Ring(button, kCardRadius, 6, palette.main);

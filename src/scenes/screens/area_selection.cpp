@@ -8,6 +8,7 @@
 #include "scenes/screens.h"
 #include "shell/explore/area_carousel.h"
 #include "shell/scene_opener.h"
+#include "widgets/scene_utilities.h"
 
 namespace tarovin {
 namespace {
@@ -23,6 +24,8 @@ Object& Island(Object& button, int areaId) {
 
   Object& ribbon = kit::Ribbon(island, "Name", {0, -236}, {500, 104}, palette);
   kit::Localized(ribbon, MascotOf(areaId) + "sArea", {}, {440, 84}, {.size = 60, .color = kWhite});
+  // A neighbor's name is read whole at the edge of the screen.
+  ribbon.Add<KeepOnStage>();
   return island;
 }
 

@@ -1,4 +1,5 @@
 #include "core/data_holder.h"
+#include "engine/camera.h"
 #include "scenes/kit/card_row.h"
 #include "scenes/kit/menu_bar.h"
 #include "scenes/screens.h"
@@ -117,6 +118,9 @@ void GuideActivityCard(Object& card, const Palette& palette) {
 
 void BuildGuideGrid(SceneBuilder& scene, const Branch& branch) {
   ScrollView& view = GuideScreen(scene, branch, kit::kCardSize);
+  // Four cards stand in the middle, and a fifth one peeks in below the clock, not under it.
+  constexpr float kFourCards = 4 * kit::kCardSize.x + 3 * kit::kCardGap;
+  view.content->Get<GridLayout>()->padding.x = (kReferenceSize.x - kFourCards) / 2;
   if (const auto guide = MapDataHolder::Instance()->CurrentGuide) {
     Object& title = kit::Ribbon(scene.Stage(), "Title", {0, theme::kBarY},
                                 {900, theme::kTitleSize.y}, branch.palette);

@@ -64,13 +64,18 @@ Object& AddGuideBranch(Object& grid, const std::string& branch, const std::strin
   return card;
 }
 
-/// The plate on which the book guides wear the school system's logo.
+/// The plate on which the book guides wear the school system's logo, at the top of the card's
+/// window, so that it covers neither the card's edge nor its count.
 Image& AddLogoPlate(Object& card) {
-  Object& plate = card.Add("Logo", {-52, 300}, {284, 132});
-  Box& face = plate.Add<Box>(kWhite, 40);
-  face.lipHeight = 8;
-  face.lip = theme::kShadow;
-  return kit::Picture(plate, "Menu/school", {}, {260, 112});
+  Object& window = *card.FindChild("Window");
+  Object& picture = *window.FindChild("ImageContent");
+  picture.position.y = -66;
+  picture.size = {270, 270};
+  Object& plate = window.Add("Logo", {0, 132}, {300, 118});
+  Box& face = plate.Add<Box>(kWhite, 32);
+  face.borderWidth = 3;
+  face.border = theme::kShadow;
+  return kit::Picture(plate, "Menu/school", {}, {272, 100});
 }
 
 void BuildMainMenu(SceneBuilder& scene) {

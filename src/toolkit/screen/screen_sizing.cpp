@@ -49,11 +49,6 @@ void AdjustObjectBehaviour::equationCalculation() {
 
 void GUIAspectRatioScale::SetScale() { Owner().scale = scaleOnRatio1 * Vec2{1, AspectRatio()}; }
 
-void DestroyMoldura::OnCreate() {
-  const bool fourByThree = std::lround(AspectRatio() * 100) == 133;
-  if (!fourByThree || !Platform().host.IsHandheld()) Owner().Destroy();
-}
-
 void CameraManager::getWorldPosition() {
   const Vec2 lowerLeft = WorldAt(*Camera::Main(), {});
   const Vec2 upperRight = WorldAt(*Camera::Main(), ScreenSize());

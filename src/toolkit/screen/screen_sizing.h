@@ -36,12 +36,6 @@ class GUIAspectRatioScale : public Component {
   void OnStart() override { SetScale(); }
 };
 
-/// Removes a decorative frame, its object, except on 4:3 phones and tablets.
-class DestroyMoldura : public Component {
- protected:
-  void OnCreate() override;
-};
-
 /// Knows the screen's four edges in world units.
 class CameraManager : public Singleton<CameraManager> {
  public:

@@ -31,9 +31,10 @@ void CallFlowers(CallerScreen& screen) {
     caller.m_leaves.emplace_back(kit::Picture(screen.stage, kFlower, at, {190, 190}).Owner());
   }
   screen.AddTable<CallTableColor, TableColorImage>([](auto& table, const kit::Tile& slot) {
-    table.m_Image.emplace_back(slot.AddPicture());
-    table.m_Image.back()->sprite = LoadSprite(kFlower);
-    table.m_Image.back()->color = kClear;
+    const Ref<Image> flower = table.m_Image.emplace_back(slot.AddPicture());
+    flower->sprite = LoadSprite(kFlower);
+    flower->color = kClear;
+    AddUnknownWhile(slot, [flower] { return flower->color == kClear; });
   });
 }
 
@@ -90,8 +91,11 @@ void ColorNameCard(CardScreen& screen) {
 void CallColorNames(CallerScreen& screen) {
   screen.pool.Add<ElementsColorString>();
   screen.AddCaller<CallObjectColorString>(AddWordBoard(screen));
-  screen.AddTable<CallTableColorString, TableString>(
-      [](auto& table, const kit::Tile& slot) { table.m_String.emplace_back(slot.AddText(76)); });
+  screen.AddTable<CallTableColorString, TableString>([](auto& table, const kit::Tile& slot) {
+    const Ref<Text> text = table.m_String.emplace_back(slot.AddText(76));
+    AddUnknownWhile(slot, [text] { return text->text.empty(); });
+    SameSizeAs(table.Owner(), *text);
+  });
 }
 
 void DropCard(CardScreen& screen) {

@@ -21,8 +21,10 @@ Object& AddPictureBoard(Object& parent, Vec2 at, float size) {
 
 template <class Caller>
 void AddPictureTable(CallerScreen& screen) {
-  screen.AddTable<Caller, TableImage>(
-      [](auto& table, const kit::Tile& slot) { table.m_image.emplace_back(slot.AddPicture()); });
+  screen.AddTable<Caller, TableImage>([](auto& table, const kit::Tile& slot) {
+    const Ref<Image> picture = table.m_image.emplace_back(slot.AddPicture());
+    AddUnknownWhile(slot, [picture] { return !picture->sprite; });
+  });
 }
 
 void AddRiddleTable(CallerScreen& screen) {

@@ -1,6 +1,8 @@
 #include "scenes/activities/bingo/screens.h"
 
+#include "core/scene_names.h"
 #include "engine/animator.h"
+#include "engine/physics.h"
 #include "framework/activity/mission.h"
 #include "framework/audio/music.h"
 #include "scenes/kit/celebration.h"
@@ -8,9 +10,34 @@
 #include "templates/choice/bingo/call_button.h"
 #include "templates/choice/bingo/ends.h"
 #include "templates/choice/bingo/marks.h"
+#include "widgets/same_font_size.h"
+#include "widgets/shown_while.h"
 
 namespace tarovin {
 namespace bingo {
+
+/// The spare cells that the filler gave the joker's picture are the card's free spaces: marked from
+/// the start, and out of reach of a press, so that they never count as a mark.
+class FreeSpaces : public Component {
+ public:
+  struct Cell {
+    Ref<Image> picture;
+    Ref<Object> button;
+  };
+  std::vector<Cell> cells;
+  Ref<Object> joker;
+
+ protected:
+  void OnStart() override {
+    const Sprite sprite = joker->Get<ISprite>()->GetSprite();
+    for (const Cell& cell : cells) {
+      if (cell.picture->sprite != sprite) continue;
+      cell.button->Get<Collider>()->SetEnabled(false);
+      cell.button->Get<BtnCartouche>()->m_Image->SetActive(true);
+    }
+  }
+};
+
 namespace {
 
 constexpr Vec2 kCallPlace{828, -360};
@@ -96,6 +123,11 @@ CallerScreen::CallerScreen(SceneBuilder& builder, const ActivityEntry& activity)
       stage(AddStage(frame, options)),
       end(AddEnd(frame)),
       caller_(scene.Add("Caller")) {
+  // The caller's buttons stand on a column of their own, clear of the setting's decorations.
+  constexpr float kTop = kFinishPlace.y + 110;
+  constexpr float kBottom = kCallPlace.y - 170;
+  kit::Panel(scene.Stage(), "Actions", {kCallPlace.x, (kTop + kBottom) / 2}, {264, kTop - kBottom},
+             palette);
   RunOnClick(AddAction(scene, "Call", "play", kCallPlace, theme::kGo), caller_);
 
   frame.nextMission.Add<BingoManagerFinalization>();
@@ -125,7 +157,9 @@ CardScreen::CardScreen(SceneBuilder& builder, const ActivityEntry& activity)
     : Screen(builder, activity), card(AddCard(frame)), joker_(scene.Add("Joker")) {
   frame.prompt.text = activity.Text("cardPrompt");
   scene.Stage().FindChild("HitsCounter")->SetActive(false);
-  joker_.Add<Game::Bingo::Joker>().m_joker = kit::MascotSprite(1, kit::Pose::Happy);
+  auto& joker = joker_.Add<Game::Bingo::Joker>();
+  joker.m_joker = kit::MascotSprite(activity.area, kit::Pose::Happy);
+  joker.m_name = ToUpper(MascotOf(activity.area));
 
   // The behavior sits above the button: taking a mark back hides that, and hiding the behavior
   // would end its change of scene halfway.
@@ -153,27 +187,39 @@ std::vector<kit::Tile> CardScreen::MarkableTiles() const {
   return tiles;
 }
 
+FreeSpaces& CardScreen::AddFreeSpaces() const {
+  auto& spaces = card.Add<FreeSpaces>();
+  spaces.joker = joker_;
+  return spaces;
+}
+
 void CardScreen::AddPictureCells(const std::string& shape) const {
   auto& cells = card.Add<Game::Bingo::CartoucheImage>().m_Image;
+  auto& spaces = AddFreeSpaces();
   for (const kit::Tile& tile : MarkableTiles()) {
-    cells.emplace_back(tile.AddPicture())->sprite = LoadSprite(shape);
+    const Ref<Image> picture = cells.emplace_back(tile.AddPicture());
+    picture->sprite = LoadSprite(shape);
+    spaces.cells.push_back({picture, tile.object.FindChild("Cell")});
   }
 }
 
 void CardScreen::AddTextCells(float fontSize) const {
   auto& cells = card.Add<CartoucheImageText>().m_Image;
   for (const kit::Tile& tile : MarkableTiles()) {
-    cells.emplace_back().m_text = tile.AddText(fontSize);
+    SameSizeAs(card, *(cells.emplace_back().m_text = tile.AddText(fontSize)));
   }
 }
 
 void CardScreen::AddCaptionedCells(const std::string& shape) const {
   auto& cells = card.Add<CartoucheImageText>().m_Image;
+  auto& spaces = AddFreeSpaces();
   for (const kit::Tile& tile : MarkableTiles()) {
     ImageWithText& cell = cells.emplace_back();
     cell.m_image = tile.AddPicture(/*captioned=*/true);
     cell.m_text = tile.AddCaption();
+    SameSizeAs(card, *cell.m_text);
     cell.SetSprite(LoadSprite(shape));
+    spaces.cells.push_back({cell.m_image, tile.object.FindChild("Cell")});
   }
 }
 
@@ -188,6 +234,15 @@ Object& AddMark(Object& parent, Vec2 size) {
 
 Image& AddUnknown(Object& parent, Vec2 at, float size) {
   return kit::Picture(parent, "Props/bingo-ball", at, {size, size});
+}
+
+void SameSizeAs(Object& group, Text& text) {
+  const Ref<SameFontSize> sizes = group.Get<SameFontSize>();
+  (sizes ? *sizes : group.Add<SameFontSize>()).texts.emplace_back(text);
+}
+
+void AddUnknownWhile(const kit::Tile& slot, std::function<bool()> empty) {
+  AddUnknown(slot.object, {}, 150).Owner().Add<ShownWhile>(std::move(empty));
 }
 
 void HideUntilCalled(Object& object, Ref<Object> spotlight, Vec2 place) {

@@ -75,7 +75,10 @@ class CallerScreen : public Screen {
   Object& caller_;
 };
 
-/// What a pupil holds: a card, the counter of its marks and the button that hands it in.
+class FreeSpaces;
+
+/// What a pupil holds: a card, the counter of its marks and the button that hands it in. Cells
+/// that the joker fills are free spaces, marked from the start.
 class CardScreen : public Screen {
  public:
   /// The room below the card's heading.
@@ -103,6 +106,8 @@ class CardScreen : public Screen {
   }
 
  private:
+  FreeSpaces& AddFreeSpaces() const;
+
   Object& joker_;
 };
 
@@ -114,6 +119,11 @@ Object& AddMark(Object& parent, Vec2 size);
 
 /// The ball with a question mark that stands for what has not been called yet.
 Image& AddUnknown(Object& parent, Vec2 at, float size);
+/// Sets `text` at the size of the other texts of `group`, such as the cells of a card.
+void SameSizeAs(Object& group, Text& text);
+/// The same ball in a slot of the table, while `empty` holds: every table shows its empty slots
+/// alike.
+void AddUnknownWhile(const kit::Tile& slot, std::function<bool()> empty);
 
 /// Hides `object`, and makes it spring up when it is shown. A `spotlight` then moves to `place`, to
 /// tell the latest call from the earlier ones.

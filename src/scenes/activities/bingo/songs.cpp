@@ -79,7 +79,8 @@ void CallSong(CallerScreen& screen) {
     source.Owner().SetActive(false);
     Text& shown = kit::Label(object, "Line", at, size, {.size = fontSize, .font = Font::Reading});
     shown.Owner().depth = 1;
-    shown.lineSpacing = 2;  // no room for a second line: a long one shrinks
+    shown.lineSpacing = 2;  // no room for a second line: a long one shrinks, and the rest with it
+    SameSizeAs(object, shown);
     board.m_Text.emplace_back(source);
     lyrics.lines.push_back({source, shown});
   }

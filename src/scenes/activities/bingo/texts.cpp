@@ -11,8 +11,11 @@ namespace {
 using namespace Game::Bingo;
 
 void AddTextTable(CallerScreen& screen) {
-  screen.AddTable<CallTableString, TableString>(
-      [](auto& table, const kit::Tile& slot) { table.m_String.emplace_back(slot.AddText(190)); });
+  screen.AddTable<CallTableString, TableString>([](auto& table, const kit::Tile& slot) {
+    const Ref<Text> text = table.m_String.emplace_back(slot.AddText(190));
+    AddUnknownWhile(slot, [text] { return text->text.empty(); });
+    SameSizeAs(table.Owner(), *text);
+  });
 }
 
 void CallWords(CallerScreen& screen) {
@@ -43,6 +46,7 @@ void CallSyllables(CallerScreen& screen) {
     Text& text = kit::Label(wagon, "Text", kSide, {204, 150}, {.size = 124, .font = Font::Reading});
     text.Owner().depth = 1;
     wagon.Add<BoardTextSetter>().text = text;
+    SameSizeAs(board, text);
   }
   Object& spotlight = AddSpotlight(board, {228, 166}, 26);
   for (int i = 0; i < Count(places); ++i) {
@@ -88,6 +92,7 @@ void NumberCard(CardScreen& screen) {
     GameObjectWithText& cell = cells.emplace_back();
     cell.m_text =
         kit::Label(tile.object, "Text", {0, 48}, {220, 160}, {.size = 130, .font = Font::Reading});
+    SameSizeAs(screen.card, *cell.m_text);
     cell.m_object = tile.object.Add("Dots", {0, -70});
     for (const Vec2 at : kit::Grid(10, 5, kDot, {7, 8})) {
       Object& dot = cell.m_object->Add("Dot", at, kDot);
@@ -129,7 +134,9 @@ void CallHopscotch(CallerScreen& screen) {
   spotlight.Get<Box>()->fill = theme::kStop.deep;  // the numbers are white
   spotlight.Get<Box>()->border = theme::kAccent;
   for (const kit::Tile& square : squares) {
-    Object& number = square.AddText(104).Owner();
+    Text& text = square.AddText(104);
+    SameSizeAs(object, text);
+    Object& number = text.Owner();
     number.depth = 1;
     HideUntilCalled(number, spotlight, square.object.position - Vec2{0, 6});
     board.m_Objects.emplace_back(number);
@@ -145,6 +152,7 @@ void HopscotchCard(CardScreen& screen) {
     cell.Add<Collider>();
     auto& mark = cell.Add<BtnCartoucheHopscotch>();
     mark.m_Text = cells.emplace_back(square.AddText(104));
+    SameSizeAs(screen.card, *mark.m_Text);
     mark.marker = kit::Picture(cell, "Ui/star", {0, 88}, {84, 84}).Owner();
   }
   screen.AddFiller<FillStringHopscotch>();
