@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <limits>
 
 #include "engine/camera.h"
 #include "engine/effects.h"
+#include "engine/services.h"
 #include "framework/activity/mission.h"
 #include "scenes/activities/families.h"
 #include "scenes/kit/movable_tiles.h"
@@ -17,9 +19,10 @@ namespace {
 
 /// Over the backdrop and under everything else, so that nothing flies in front of the question.
 constexpr int kFlightDepth = -1;
-/// Where the board ends and the hits bar begins, and the band under it in which flyers fade.
+/// Where the board ends and the hits bar begins, and the band under it in which flyers fade:
+/// narrow, so that a slow flyer is soon gone and no pale ghost of an answer hangs under the bar.
 constexpr float kCeiling = kit::kBoard.Max().y / kReferencePixelsPerUnit;
-constexpr float kFadingBand = 1.2f;
+constexpr float kFadingBand = 0.45f;
 /// From where things fly, clear of the mascot on the left and the list of targets on the right.
 constexpr float kWidestFlight = 4.1f;
 
@@ -40,8 +43,9 @@ class StaysOnTheBoard : public Component {
   double shownAt_ = 0;
 };
 
-/// Shows on its own, narrow text what `source` shows: each sentence on a line of its own, with a
-/// sum such as "2 + 2?" and the last two words of a sentence never torn apart.
+/// Shows on its own, narrow text what `source` shows: each sentence from a line of its own, broken
+/// into as few lines of even width as fit, so that no word is left alone on a line; a number or a
+/// sign such as "+" or "3?" stays with the word before it.
 class Echo : public Component {
  public:
   Ref<Text> source;
@@ -50,25 +54,16 @@ class Echo : public Component {
   void OnLateUpdate() override {
     if (source->text == echoed_) return;
     echoed_ = source->text;
-    std::string shown;
-    const auto words = Split(echoed_, ' ');
-    for (std::size_t i = 0; i < words.size(); ++i) {
-      if (i == 0) {
-        shown = words[0];
-        continue;
-      }
-      const bool endsSentence = EndsSentence(words[i - 1]);
-      const bool holds = !HasLetters(words[i - 1]) || !HasLetters(words[i]) ||
-                         i + 1 == words.size() || EndsSentence(words[i]);
-      shown += endsSentence ? "\n" : holds ? kNoBreakSpace : " ";
-      shown += words[i];
+    Text& shown = *Owner().Get<Text>();
+    std::string lines;
+    for (const auto& sentence : Sentences(echoed_)) {
+      if (!lines.empty()) lines += '\n';
+      lines += Balanced(shown, sentence);
     }
-    Owner().Get<Text>()->text = shown;
+    shown.text = lines;
   }
 
  private:
-  static constexpr const char* kNoBreakSpace = "\u00A0";
-
   static bool EndsSentence(const std::string& word) {
     return !word.empty() && std::string_view("?!.").find(word.back()) != std::string_view::npos;
   }
@@ -77,6 +72,63 @@ class Echo : public Component {
     return std::any_of(word.begin(), word.end(), [](char c) {
       return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) > 127;
     });
+  }
+
+  /// The sentences of `text`, each as the pieces that a line may break between.
+  static std::vector<std::vector<std::string>> Sentences(const std::string& text) {
+    std::vector<std::vector<std::string>> sentences(1);
+    for (const std::string& word : Split(text, ' ')) {
+      if (word.empty()) continue;
+      auto& pieces = sentences.back();
+      if (!pieces.empty() && !HasLetters(word)) {
+        pieces.back() += " " + word;
+      } else {
+        pieces.push_back(word);
+      }
+      if (EndsSentence(word)) sentences.emplace_back();
+    }
+    if (sentences.back().empty()) sentences.pop_back();
+    return sentences;
+  }
+
+  /// `pieces` on the fewest lines that fit the width of `text`, with the widest line as narrow as
+  /// it can be.
+  static std::string Balanced(const Text& text, const std::vector<std::string>& pieces) {
+    const auto count = pieces.size();
+    const auto widthOf = [&](std::size_t from, std::size_t to) {
+      std::string line = pieces[from];
+      for (std::size_t i = from + 1; i < to; ++i) line += " " + pieces[i];
+      return Platform().painter.TextWidth(text.font, line) * text.fontSize;
+    };
+    // widest[n][i]: the narrowest widest line of the first i pieces on n lines; cut[n][i] where the
+    // last of those lines starts.
+    constexpr float kNever = std::numeric_limits<float>::infinity();
+    std::vector<std::vector<float>> widest(count + 1, std::vector<float>(count + 1, kNever));
+    std::vector<std::vector<std::size_t>> cut(count + 1, std::vector<std::size_t>(count + 1, 0));
+    widest[0][0] = 0;
+    std::size_t lines = count;
+    for (std::size_t n = 1; n <= count; ++n) {
+      for (std::size_t i = n; i <= count; ++i) {
+        for (std::size_t j = n - 1; j < i; ++j) {
+          const float width = std::max(widest[n - 1][j], widthOf(j, i));
+          if (width < widest[n][i]) {
+            widest[n][i] = width;
+            cut[n][i] = j;
+          }
+        }
+      }
+      if (widest[n][count] <= text.Owner().size.x) {
+        lines = n;
+        break;
+      }
+    }
+    std::string shown;
+    for (std::size_t n = lines, end = count; n > 0; end = cut[n][end], --n) {
+      std::string line = pieces[cut[n][end]];
+      for (std::size_t i = cut[n][end] + 1; i < end; ++i) line += " " + pieces[i];
+      shown = n == lines ? line : line + "\n" + shown;
+    }
+    return shown;
   }
 
   std::string echoed_;
@@ -203,10 +255,10 @@ Manager& AddManager(SceneBuilder& scene, const kit::Frame& frame) {
 }
 
 /// The question once more, on a board beside the flight, where the eye that follows the flyers
-/// finds it.
+/// finds it: between the hits bar and the mascot's verdict, clear of both.
 void AddQuestionBoard(SceneBuilder& scene, const kit::Frame& frame) {
   Object& board =
-      kit::Panel(scene.Stage(), "QuestionBoard", {-762, 140}, {356, 340}, frame.palette);
+      kit::Panel(scene.Stage(), "QuestionBoard", {-752, 152}, {384, 296}, frame.palette);
   Text& question = kit::Label(board, "Question", {}, board.size - Vec2{36, 36},
                               {.size = 48, .font = Font::Reading});
   question.lineSpacing = 0.95f;

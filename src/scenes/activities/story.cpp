@@ -2,9 +2,11 @@
 
 #include "scenes/activities/families.h"
 #include "scenes/kit/controls.h"
+#include "scenes/kit/movable_tiles.h"
 #include "templates/choice/bingo/ends.h"
 #include "templates/other/story/card_row.h"
 #include "templates/other/story/telling.h"
+#include "widgets/shown_while.h"
 
 namespace tarovin {
 namespace {
@@ -35,6 +37,18 @@ void AddBook(const kit::Frame& frame, const ActivityEntry& activity) {
   }
 }
 
+/// A card that is in the book is dark: a pale veil over it and a tick say that it is used, and
+/// not a black shape to guess at.
+void AddUsedLook(Object& card) {
+  const Ref<Image> picture = card.Get<Image>();
+  const auto used = [picture] { return picture->color == kBlack; };
+  Object& veil = card.Add("Used", {}, {242, 242});
+  veil.depth = 1;
+  veil.Add<Box>(kWhite.WithAlpha(0.72f), 24);
+  veil.Add<ShownWhile>(used);
+  kit::MedalWhile(card, {78, -78}, 96, used);
+}
+
 Object& AddCardRow(const kit::Frame& frame, int cards) {
   constexpr Vec2 kPictureSize{200, 200};
   Object& window = frame.board.Add("Answers", {0, kRowY}, {kCardsInView * kCardPitch, 280});
@@ -51,6 +65,7 @@ Object& AddCardRow(const kit::Frame& frame, int cards) {
     // The card itself is its picture, so its face is a child that is drawn beneath it.
     card.depth = 1;
     kit::MakeTile(card, "Face", {}, {242, 242}, frame.palette).object.depth = -1;
+    AddUsedLook(card);
   }
   return row;
 }
