@@ -1,5 +1,7 @@
 #include "core/director.h"
 #include "engine/camera.h"
+#include "engine/physics.h"
+#include "scenes/kit/activity_frame.h"
 #include "support/activity_test.h"
 #include "support/swipes.h"
 #include "templates/other/cutting/flying_object.h"
@@ -88,6 +90,31 @@ TEST_F(CuttingTest, TheBladeIgnoresWhatCarriesNoAnswerAndSweepsNothingAfterAPaus
   app->Wait(0.4);
   EXPECT_TRUE(Director().IsPlaying() && flyer->IsActive());
   EXPECT_EQ(Play::Misses(), 1);
+}
+
+TEST_F(CuttingTest, WhatHasFadedUnderTheBarCannotBeCut) {
+  DealAnswers();
+  const Ref<Object> flyer = Await("5");
+  LOManager::instance()->LO_DisableList(kMissionList);
+  flyer->SetActive(true);
+  app->Wait(0.5);
+  // Its bottom dips into the cutting area, its top is past the hits bar, where it is not shown.
+  flyer->position = {0, kit::kBoard.Max().y / kReferencePixelsPerUnit + 1.3f};
+  flyer->Get<RigidBody>()->velocity = {};
+  app->Step();
+  ASSERT_EQ(flyer->opacity, 0);
+
+  const Vec2 under = Camera::Main()->WorldToScreen() * Vec2{0, flyer->position.y - 1};
+  const Vec2 reach{ScreenSize().y * 0.3f, 0};
+  app->Drag(under - reach, under + reach, 0.05);
+  EXPECT_TRUE(flyer->IsActive());
+  EXPECT_EQ(Play::Hits(), 0);
+
+  flyer->position.y -= 3;  // back in view, under the bar
+  app->Step();
+  const Vec2 across = Camera::Main()->WorldToScreen() * flyer->position;
+  app->Drag(across - reach, across + reach, 0.05);
+  EXPECT_EQ(Play::Hits(), 1) << "the same swipe cuts it once it is seen";
 }
 
 TEST_F(CuttingTest, ObjectsFlyTheSameAtAnyFrameRate) {

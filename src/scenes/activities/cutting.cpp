@@ -27,7 +27,8 @@ constexpr float kFadingBand = 0.45f;
 constexpr float kWidestFlight = 4.1f;
 
 /// Shows a flyer as it comes into view, and fades it out as it nears the hits bar and the prompt,
-/// so that nothing flies behind them: what falls from the top appears under them.
+/// so that nothing flies behind them: what falls from the top appears under them. What is not
+/// shown cannot be cut.
 class StaysOnTheBoard : public Component {
  protected:
   void OnEnable() override { shownAt_ = Clock().now; }
@@ -37,6 +38,7 @@ class StaysOnTheBoard : public Component {
     const float top = flyer.ToWorld().Bounds(flyer.LocalRect()).Max().y;
     const auto age = static_cast<float>((Clock().now - shownAt_) / kFadingIn);
     flyer.opacity = std::clamp(std::min(age, (kCeiling - top) / kFadingBand), 0.0f, 1.0f);
+    flyer.Get<Collider>()->SetEnabled(flyer.opacity > 0);
   }
 
  private:
