@@ -9,14 +9,17 @@
 import fs from 'node:fs';
 
 const CATEGORIES = ['devtools.timeline', 'cc', 'toplevel'];
-const STAMP = 'tarovin-bench';
+export const STAMP = 'tarovinBench';
 
 /**
- * Runs in the page before its own scripts: marks the player's frames in the trace, and for each
- * painting tells whether the change of screen's mask was moving or covered the screen.
+ * Runs in the page before its own scripts. Keeps in `window[stamp].steps` when the player ran each
+ * of its frames and for how long and, while `window[stamp].masks` is set, whether the mask of a
+ * change of screen was moving or covered the screen in what it painted.
  */
 export async function markFrames(stamp) {
   if (!location.protocol.startsWith('http')) return;
+  const record = { steps: [], masks: false };
+  window[stamp] = record;
   const [{ Loop }, { Painter }, { unpackJob }] = await Promise.all([
     import('/platform/loop.js'),
     import('/platform/painter.js'),
@@ -27,20 +30,19 @@ export async function markFrames(stamp) {
 
   const { step } = Loop.prototype;
   Loop.prototype.step = function (...values) {
-    const start = performance.now();
+    const at = performance.now();
     [mask, spent] = ['none', 0];
     try {
       return step.apply(this, values);
     } finally {
-      const ms = performance.now() - start - spent;
-      console.timeStamp(`${stamp} ${ms} ${spent} ${mask}`);
+      record.steps.push({ at, ms: performance.now() - at - spent, spent, mask });
     }
   };
 
   const { paint } = Painter.prototype;
   Painter.prototype.paint = function (numbers, texts) {
     const start = performance.now();
-    mask = maskOf(unpackJob(numbers, texts).marks, this.screenSize());
+    mask = record.masks ? maskOf(unpackJob(numbers, texts).marks, this.screenSize()) : 'painted';
     spent += performance.now() - start;
     return paint.call(this, numbers, texts);
   };
@@ -59,11 +61,11 @@ export async function markFrames(stamp) {
 }
 
 /**
- * Records the frames of the page while `action` runs, with its CPU slowed `slowdown` times. Given a
- * `profile` file, it also writes a profile of the page's JavaScript and WebAssembly there, for
- * Chromium's developer tools.
+ * Records the frames of the page while `action` runs, with its CPU slowed `slowdown` times, and
+ * tells the mask's state if `masks`. Given a `profile` file, it also writes a profile of the page's
+ * JavaScript and WebAssembly there, for Chromium's developer tools.
  */
-export async function recordFrames(page, slowdown, action, profile) {
+export async function recordFrames(page, { slowdown, masks, profile }, action) {
   const session = await page.context().newCDPSession(page);
   const events = [];
   session.on('Tracing.dataCollected', ({ value }) => events.push(...value));
@@ -75,11 +77,21 @@ export async function recordFrames(page, slowdown, action, profile) {
     await session.send('Profiler.enable');
     await session.send('Profiler.start');
   }
+  // The trace's clock and the page's differ by what this stamp tells.
+  await page.evaluate(
+    ([stamp, watchMasks]) => {
+      Object.assign(window[stamp], { steps: [], masks: watchMasks });
+      console.timeStamp(`${stamp} ${performance.now()}`);
+    },
+    [STAMP, masks],
+  );
   await session.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+  let steps = [];
   try {
     await action();
   } finally {
     await session.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+    steps = await page.evaluate((stamp) => window[stamp].steps, STAMP);
     if (profile) {
       const { profile: taken } = await session.send('Profiler.stop');
       fs.writeFileSync(profile, JSON.stringify(taken));
@@ -89,28 +101,26 @@ export async function recordFrames(page, slowdown, action, profile) {
     await complete;
     await session.detach();
   }
-  return framesOf(events);
+  return framesOf(events, steps);
 }
 
 /**
  * The frames in which the player painted, as `{ms, mask}`: "moving" while the mask fades, "covered"
  * while it hides the screen, and "painted" otherwise.
  */
-export function framesOf(events) {
-  const stamps = events.filter(
+export function framesOf(events, steps) {
+  const anchor = events.find(
     (event) => event.name === 'TimeStamp' && event.args?.data?.message?.startsWith(STAMP),
   );
-  if (stamps.length === 0) return [];
+  if (!anchor || steps.length === 0) return [];
   const thread = (event) => `${event.pid}:${event.tid}`;
-  const main = thread(stamps[0]);
-  const onMain = events.filter((event) => thread(event) === main && event.ph === 'X');
-  const updates = onMain
+  const main = thread(anchor);
+  const offset = anchor.ts / 1000 - Number(anchor.args.data.message.split(' ')[1]);
+  const marks = steps.map((step) => ({ ...step, ts: (step.at + offset) * 1000 }));
+  const updates = events
+    .filter((event) => thread(event) === main && event.ph === 'X')
     .filter((event) => event.name === 'ProxyMain::BeginMainFrame')
     .sort((a, b) => a.ts - b.ts);
-  const marks = stamps.map((event) => {
-    const [, ms, spent, mask] = event.args.data.message.split(' ');
-    return { ts: event.ts, ms: Number(ms), spent: Number(spent), mask };
-  });
 
   const frames = [];
   let pending = []; // Steps of the player since the last update, outside any update.
@@ -121,15 +131,14 @@ export function framesOf(events) {
     for (; next < marks.length && marks[next].ts <= end; next++) {
       (marks[next].ts >= update.ts ? within : pending).push(marks[next]);
     }
-    const steps = [...pending, ...within];
+    const outside = pending;
     pending = [];
-    const painted = steps.filter(({ mask }) => mask !== 'none');
+    const painted = [...outside, ...within].filter(({ mask }) => mask !== 'none');
     if (painted.length === 0) continue;
-    const outside = steps.filter((step) => !within.includes(step));
     const ms =
       (update.tdur ?? update.dur) / 1000 -
       within.reduce((sum, { spent }) => sum + spent, 0) +
-      outside.reduce((sum, { ms: stepMs }) => sum + stepMs, 0);
+      outside.reduce((sum, step) => sum + step.ms, 0);
     frames.push({ ms, mask: worstMask(painted.map(({ mask }) => mask)) });
   }
   return frames;
@@ -139,4 +148,3 @@ function worstMask(masks) {
   return ['moving', 'covered', 'painted'].find((mask) => masks.includes(mask));
 }
 
-export { STAMP };

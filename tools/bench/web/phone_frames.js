@@ -89,12 +89,12 @@ class Finger {
   }
 }
 
-async function measure(player, name, action) {
+async function measure(player, name, action, { masks = false } = {}) {
   const { page } = player;
   await page.evaluate(() => (watched.paused = true));
   const folder = process.env.TAROVIN_PROFILES;
   const profile = folder && path.join(folder, `${name.replace(/\W+/g, '-')}.cpuprofile`);
-  const frames = await recordFrames(page, SLOWDOWN, action, profile);
+  const frames = await recordFrames(page, { slowdown: SLOWDOWN, masks, profile }, action);
   await page.evaluate(() => (watched.paused = false));
   const counted = frames.filter(({ mask }) => mask !== 'covered');
   const line = {
@@ -136,12 +136,13 @@ async function visit(run) {
   for (let drag = 0; drag < 7; drag++) await finger.drag([0.15, 0.55], [0.45, 0], 0.3, 0.3);
 
   const island = await player.see(TEXTS.DorinasArea);
-  await measure(player, 'transitions', async () => {
+  const transitions = async () => {
     await player.press(island);
     await player.see(DOCUMENT.name.toUpperCase());
     await player.tap(DOCUMENT.name.toUpperCase());
     await player.see(DOCUMENT.texts.prompt);
-  });
+  };
+  await measure(player, 'transitions', transitions, { masks: true });
 
   await playToTheEnd(player, (answer) =>
     measure(player, 'end screen', async () => {
