@@ -44,9 +44,12 @@ export async function openBrowser(test, device, { gpu = false } = {}) {
   const graphics = gpu
     ? ['--use-angle=swiftshader', '--enable-unsafe-swiftshader']
     : ['--disable-gpu'];
+  // Shown a display, it would look for a GPU there, and on a machine without one paint slowly.
+  const { DISPLAY, WAYLAND_DISPLAY, ...env } = process.env;
   const browser = await chromium.launch({
     executablePath: findChromium(),
     args: [...graphics, ...FLAGS],
+    env: gpu ? env : process.env,
   });
   test.after(() => browser.close());
   const page = await browser.newPage({ ...device, locale: 'pt-BR' });
