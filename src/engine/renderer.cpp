@@ -73,8 +73,14 @@ void Renderer::Paint(std::vector<platform::Mark>& marks, const Placement<Rendere
   Brush brush(marks, placement);
 
   const Vec2 stretch = brush.Stretch();
-  const bool shownBefore = std::exchange(lastFrame_, Clock().frame) == Clock().frame - 1;
-  brush.zooming_ = shownBefore && (stretch - lastStretch_).Length() > stretch.Length() * 1e-4f;
+  const long long frame = Clock().frame;
+  const bool shownBefore = std::exchange(lastFrame_, frame) == frame - 1;
+  if (shownBefore && (stretch - lastStretch_).Length() > stretch.Length() * 1e-4f) {
+    lastZoomFrame_ = frame;
+  }
+  // A size that changes in steps, with still frames between them, is still a zoom: a picture is
+  // rasterised at its exact size only once it has kept that for a moment.
+  brush.zooming_ = shownBefore && frame - lastZoomFrame_ <= kZoomSettlingFrames;
   lastStretch_ = stretch;
 
   if (fillAmount < 1) {

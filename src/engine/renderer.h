@@ -64,8 +64,11 @@ class Renderer : public Component {
   virtual void Draw(const Brush& brush) const = 0;
 
  private:
+  static constexpr long long kZoomSettlingFrames = 8;
+
   Vec2 lastStretch_;
   long long lastFrame_ = -1;
+  long long lastZoomFrame_ = -kZoomSettlingFrames - 1;
 };
 
 }  // namespace tarovin

@@ -23,7 +23,6 @@ const PATIENCE_MS = 60_000;
 const SLOW_PICTURE_MS = 700;
 const REST_MS = 300; // A screen takes presses at most 0.2 s after the mask has gone.
 const FLAGS = [
-  '--disable-gpu',
   '--disable-quic',
   '--no-first-run',
   '--disable-background-networking',
@@ -37,9 +36,21 @@ function findChromium() {
   return found ?? assert.fail('There is no chromium on the PATH.');
 }
 
-/** A fresh browser on `device`, which is closed when `test` ends. */
-export async function openBrowser(test, device) {
-  const browser = await chromium.launch({ executablePath: findChromium(), args: FLAGS });
+/**
+ * A fresh browser on `device`, which is closed when `test` ends. With `gpu`, its canvases are
+ * painted off the main thread, as on a phone, by a GPU that the CPU stands in for.
+ */
+export async function openBrowser(test, device, { gpu = false } = {}) {
+  const graphics = gpu
+    ? ['--use-angle=swiftshader', '--enable-unsafe-swiftshader']
+    : ['--disable-gpu'];
+  // Shown a display, it would look for a GPU there, and on a machine without one paint slowly.
+  const { DISPLAY, WAYLAND_DISPLAY, ...env } = process.env;
+  const browser = await chromium.launch({
+    executablePath: findChromium(),
+    args: [...graphics, ...FLAGS],
+    env: gpu ? env : process.env,
+  });
   test.after(() => browser.close());
   const page = await browser.newPage({ ...device, locale: 'pt-BR' });
   page.setDefaultTimeout(PATIENCE_MS);
@@ -87,6 +98,7 @@ class Player {
       if (!canvas) return [];
       const box = canvas.getBoundingClientRect();
       const scale = box.width / canvas.width;
+      watched.catchUp();
       return watched.marks
         .filter(({ shape }) => shape.text || shape.path)
         .map(({ shape, bounds }) => ({
@@ -107,7 +119,10 @@ class Player {
 
   /** Whether a picture has been on the screen, however briefly, since this was last asked. */
   hasShown(picture) {
-    return this.page.evaluate((path) => watched.shown.delete(path), picture);
+    return this.page.evaluate((path) => {
+      watched.catchUp();
+      return watched.shown.delete(path);
+    }, picture);
   }
 
   /** Polls `condition` until it gives something, and gives that. */

@@ -2,10 +2,21 @@
  * Runs in the page before its own scripts. It listens in on the painter and keeps in
  * `window.watched` the marks on the canvas, the pictures that have been shown, and those of them
  * that were due in plain view before they had arrived. It also counts the sounds that were heard.
+ * While `watched.paused`, it only keeps the jobs, to be read by `watched.catchUp()`: the painter
+ * then costs what it costs a user, and late pictures are not looked for.
  */
 export async function watchPainter() {
   if (!location.protocol.startsWith('http')) return;
-  const watched = { marks: [], paintings: 0, shown: new Set(), late: new Set(), soundsHeard: 0 };
+  const backlog = [];
+  const watched = {
+    marks: [],
+    paintings: 0,
+    shown: new Set(),
+    late: new Set(),
+    soundsHeard: 0,
+    paused: false,
+    catchUp: () => backlog.splice(0).forEach((job) => see(...job)),
+  };
   window.watched = watched;
 
   const { start } = AudioBufferSourceNode.prototype;
@@ -29,8 +40,8 @@ export async function watchPainter() {
     import('/platform/painter.js'),
     import('/platform/marks.js'),
   ]);
-  const { paint } = Painter.prototype;
-  Painter.prototype.paint = function (numbers, texts) {
+  /** Takes in a job, and checks whether its pictures had arrived if `painter` is given. */
+  function see(numbers, texts, painter) {
     // A job holds every mark that touches its damage.
     const { damage, marks } = unpackJob(numbers, texts);
     const untouched = watched.marks.filter((old) => !damage.some((at) => overlap(at, old.bounds)));
@@ -38,10 +49,20 @@ export async function watchPainter() {
       (mark, index) => mark.opacity > 0 && !marks.slice(index + 1).some((top) => hides(top, mark)),
     );
     watched.marks = [...untouched, ...inView];
-    watched.paintings++;
     for (const { shape } of inView.filter((mark) => mark.shape.path && !isCovered())) {
       watched.shown.add(shape.path);
-      if (!this.pictures.get(shape.path)) watched.late.add(shape.path);
+      if (painter && !painter.pictures.get(shape.path)) watched.late.add(shape.path);
+    }
+  }
+
+  const { paint } = Painter.prototype;
+  Painter.prototype.paint = function (numbers, texts) {
+    watched.paintings++;
+    // The numbers are only lent.
+    if (watched.paused) backlog.push([numbers.slice(), texts]);
+    else {
+      watched.catchUp();
+      see(numbers, texts, this);
     }
     paint.call(this, numbers, texts);
   };

@@ -16,8 +16,11 @@ const RIGHT_PICTURES = new Map(
 
 const CHEER = 'Mascots/Dorina/happy';
 
-/** Answers every question rightly, and waits for the end screen's buttons. */
-export async function playToTheEnd(player) {
+/**
+ * Answers every question rightly, and waits for the end screen's buttons. The last answer is given
+ * inside `finish(answer)`, which must call `answer`.
+ */
+export async function playToTheEnd(player, finish = (answer) => answer()) {
   let word = null;
   for (let left = ACTIVITY.necessaryHits; left > 0; left--) {
     word = await player.until('a new word', async () => {
@@ -27,11 +30,13 @@ export async function playToTheEnd(player) {
     const answer = await player.see(RIGHT_PICTURES.get(word));
     await player.hasShown(CHEER);
     // A board takes no presses in its first moments, and nothing shows when they are over.
-    await player.until('a cheer', async () => {
-      await player.press(answer);
-      await player.isAtRest();
-      return player.hasShown(CHEER);
-    });
+    const cheered = () =>
+      player.until('a cheer', async () => {
+        await player.press(answer);
+        await player.isAtRest();
+        return player.hasShown(CHEER);
+      });
+    await (left > 1 ? cheered() : finish(cheered));
   }
   await player.see(TEXTS.MoreActivities);
 }

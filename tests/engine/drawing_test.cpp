@@ -47,6 +47,32 @@ TEST_F(Drawing, PaintingOnlyTheChangesEndsInTheSamePictureAsPaintingAll) {
   EXPECT_TRUE(patched == app->platform.ScreenPng());
 }
 
+// A picture that zooms is drawn from a raster of a nearby size, and only at rest at its own.
+TEST_F(Drawing, ASizeThatChangesInStepsIsAZoomUntilItHasBeenKeptAMoment) {
+  Show([](SceneBuilder& scene) { scene.Stage().Add("Square", {}, {200, 200}).Add<Box>(kWhite); });
+  const Ref<Object> square = Find("Square");
+  std::vector<bool> zooming;
+  app->afterFrame = [&] {
+    std::vector<Mark> marks;
+    for (const auto& placed : PlaceRenderers(*Camera::All().front())) {
+      if (&placed.component->Owner() == square.Pointer()) placed.component->Paint(marks, placed);
+    }
+    zooming.push_back(marks.at(0).zooming);
+  };
+  app->Step();
+  for (int growth = 0; growth < 3; ++growth) {
+    square->scale *= 1.03f;
+    app->Wait(3 * app->frameSeconds);  // as a drag moves it on only some frames
+  }
+  app->Wait(12 * app->frameSeconds);
+
+  // The last step is seen on frame 7, and the square keeps its size from then on.
+  std::vector<bool> expected(1, false);
+  expected.resize(7 + 8 + 1, true);
+  expected.resize(1 + 9 + 12, false);
+  EXPECT_EQ(zooming, expected);
+}
+
 TEST_F(Drawing, TextWrapsThenShrinksAndOnlyThenOverflows) {
   Ref<Text> text;
   Show([&](SceneBuilder& scene) {

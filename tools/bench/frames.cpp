@@ -16,14 +16,6 @@ namespace {
 using Frames = std::vector<double>;
 using Phase = platform::PointerEvent::Phase;
 
-Figure P99(const std::string& name, Frames frames, double target) {
-  std::sort(frames.begin(), frames.end());
-  const double p99 = At(frames, (Count(frames) * 99 + 99) / 100 - 1);
-  return {name, p99, target, "ms",
-          fmt::format("median {:.1f}, worst {:.1f}, {} frames", frames[frames.size() / 2],
-                      frames.back(), frames.size())};
-}
-
 void Append(Frames& frames, const Frames& more) {
   frames.insert(frames.end(), more.begin(), more.end());
 }

@@ -7,11 +7,9 @@
 int main(int argc, char** argv) {
   using namespace tarovin::bench;
 
-  const std::vector<std::pair<std::string, Figures (*)()>> groups{{"window", MeasureWindow},
-                                                                  {"catalogue", MeasureCatalogue},
-                                                                  {"frames", MeasureFrames},
-                                                                  {"lists", MeasureLongLists},
-                                                                  {"download", MeasureDownload}};
+  const std::vector<std::pair<std::string, Figures (*)()>> groups{
+      {"window", MeasureWindow},   {"catalogue", MeasureCatalogue}, {"frames", MeasureFrames},
+      {"lists", MeasureLongLists}, {"phone", MeasureWebFrames},     {"download", MeasureDownload}};
   std::vector<std::string> chosen;
   CLI::App commandLine(
       "Measures how fast and how small Tarovin is. Run it in the project's folder.");

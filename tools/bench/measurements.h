@@ -17,6 +17,10 @@ Figures MeasureFrames();
 /// The frames of lists far longer than the demo's.
 Figures MeasureLongLists();
 
+/// The web player's frames in Chromium as a mid-range phone, from tools/bench/web/, if it has been
+/// built.
+Figures MeasureWebFrames();
+
 /// What the web player fetches before its login screen, if it has been built.
 Figures MeasureDownload();
 

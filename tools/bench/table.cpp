@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdio>
+
+#include "engine/fault.h"
 
 namespace tarovin::bench {
 namespace {
@@ -11,11 +14,22 @@ constexpr const char* kRow = "{:<46}{:>11}{:>10}  {:<5}{}\n";
 
 }  // namespace
 
+Figure P99(const std::string& name, std::vector<double> frames, double target) {
+  if (frames.empty()) throw Fault("no frame was painted for \"{}\"", name);
+  std::sort(frames.begin(), frames.end());
+  const double p99 = At(frames, (Count(frames) * 99 + 99) / 100 - 1);
+  return {name, p99, target, "ms",
+          fmt::format("median {:.1f}, worst {:.1f}, {} frames", frames[frames.size() / 2],
+                      frames.back(), frames.size())};
+}
+
 void PrintHeader() {
   fmt::print(
       "Frames and scenes are timed by the CPU time of the app's thread, so a busy machine adds\n"
       "little. p99 is the most that 99 in 100 of the frames that change the screen take.\n"
-      "The screen is 1280x720 unless a line says otherwise.\n\n");
+      "The screen is 1280x720 unless a line says otherwise.\n"
+      "The phone lines play the web player in Chromium at 844x390 with touch, two pixels a point\n"
+      "and the CPU slowed four times, timed by the clock of the browser's main thread.\n\n");
   fmt::print(kRow, "FIGURE", "MEASURED", "TARGET", "MET", "");
 }
 

@@ -17,6 +17,10 @@ struct Figure {
 
 using Figures = std::vector<Figure>;
 
+/// The most milliseconds that 99 frames in 100 take, with their median and worst in the note.
+/// Throws when there are none.
+Figure P99(const std::string& name, std::vector<double> frames, double target);
+
 void PrintHeader();
 void Print(const Figures& figures);
 

@@ -81,13 +81,24 @@ export class Painter {
       clip(context, damage);
       context.fillStyle = 'black';
       context.fill();
-      for (const mark of marks) saved(context, () => this.#paintMark(context, mark));
+      // A mark sets the transform, the alpha and the colors that it paints with. Only one with a
+      // clip of its own needs the state saved around it: the canvas's calls cost a phone dearly.
+      for (const mark of marks) {
+        if (mark.opacity <= 0) continue;
+        if (contains(mark.clip, mark.bounds)) {
+          this.#paintMark(context, mark);
+          continue;
+        }
+        saved(context, () => {
+          context.setTransform(1, 0, 0, 1, 0, 0);
+          clip(context, [snapped(mark.clip)]);
+          this.#paintMark(context, mark);
+        });
+      }
     });
   }
 
   #paintMark(context, mark) {
-    if (mark.opacity <= 0) return;
-    if (!contains(mark.clip, mark.bounds)) clip(context, [snapped(mark.clip)]);
     context.globalAlpha = Math.min(mark.opacity, 1);
     const { kind, outlineWidth } = mark.shape;
     if (kind === 'picture') this.#paintPicture(context, mark);
@@ -103,11 +114,10 @@ export class Painter {
     const layer = this.#layer;
     if (layer.canvas.width < width) layer.canvas.width = width;
     if (layer.canvas.height < height) layer.canvas.height = height;
+    layer.setTransform(1, 0, 0, 1, 0, 0);
     layer.clearRect(0, 0, width, height);
-    saved(layer, () => {
-      layer.translate(-x, -y);
-      paintShape(layer, mark);
-    });
+    paintShape(layer, mark, { x, y });
+    context.setTransform(1, 0, 0, 1, 0, 0);
     context.drawImage(layer.canvas, 0, 0, width, height, x, y, width, height);
   }
 
@@ -123,17 +133,19 @@ export class Painter {
     if (upright && lifeSize && !zooming) {
       // On whole pixels the raster is copied, not blurred by resampling.
       const [x, y] = [Math.round(a * box.x + e), Math.round(d * box.y + f)];
-      context.transform(Math.sign(a), 0, 0, Math.sign(d), x, y);
+      context.setTransform(Math.sign(a), 0, 0, Math.sign(d), x, y);
       context.drawImage(raster, 0, 0);
     } else {
-      context.transform(...transform);
+      context.setTransform(...transform);
       context.drawImage(raster, box.x, box.y, box.width, box.height);
     }
   }
 }
 
-function paintShape(context, mark) {
-  context.transform(...mark.transform);
+/** Paints a mark on a surface whose origin lies at `origin` on the screen. */
+function paintShape(context, mark, origin = { x: 0, y: 0 }) {
+  const [a, b, c, d, e, f] = mark.transform;
+  context.setTransform(a, b, c, d, e - origin.x, f - origin.y);
   shapes[mark.shape.kind](context, mark);
 }
 

@@ -22,11 +22,25 @@ export class Rasters {
     remember(record.sizes, size);
 
     const key = `${record.id} ${size.width}x${size.height}`;
-    const plain = () => this.#cached(key, () => rasterize(image, size));
+    const plain = () => this.#cached(key, () => rasterize(image, size).canvas);
     const { tint, flat, gray } = shape;
     if (!flat && !gray && Math.min(tint.r, tint.g, tint.b) === 255) return plain();
     const coloredKey = `${key} ${tint.r},${tint.g},${tint.b} ${flat} ${gray}`;
-    return this.#cached(coloredKey, () => recolor(plain(), shape));
+    if (!byPixel(shape)) return this.#cached(coloredKey, () => veiled(plain(), shape));
+    const pixels = () => this.#pixels(`${key} pixels`, image, size);
+    return this.#cached(coloredKey, () => multiplied(pixels(), shape));
+  }
+
+  /**
+   * The picture's pixels, read once from a canvas of their own. Reading those of a canvas that the
+   * GPU paints would wait for the GPU, and on a phone for far longer than a frame lasts.
+   */
+  #pixels(key, image, size) {
+    const known = this.#cache.get(key);
+    if (known) return known;
+    const context = rasterize(image, size, { willReadFrequently: true });
+    const pixels = context.getImageData(0, 0, size.width, size.height);
+    return this.#cache.set(key, pixels, size.width * size.height);
   }
 
   #cached(key, make) {
@@ -58,33 +72,39 @@ function remember(sizes, size) {
   sizes.splice(8);
 }
 
-function rasterize(image, { width, height }) {
-  const context = createSurface(width, height);
+function rasterize(image, { width, height }, options) {
+  const context = createSurface(width, height, options);
   context.imageSmoothingQuality = 'high';
   // Given another shape to fill, some browsers would letterbox an SVG picture.
   context.scale(width / image.naturalWidth, height / image.naturalHeight);
   context.drawImage(image, 0, 0);
+  return context;
+}
+
+/**
+ * Whether the colors must be multiplied pixel by pixel: the canvas's own "multiply" mode would
+ * lighten edges and shadows.
+ */
+function byPixel({ tint, flat, gray }) {
+  return !flat && (gray || tint.r !== tint.g || tint.g !== tint.b);
+}
+
+/** Only the shape in the tint, or the picture darkened evenly. */
+function veiled(plain, { tint, flat }) {
+  const context = createSurface(plain.width, plain.height);
+  context.drawImage(plain, 0, 0);
+  const veil = flat ? { ...tint, alpha: 1 } : { r: 0, g: 0, b: 0, alpha: 1 - tint.r / 255 };
+  context.globalCompositeOperation = 'source-atop';
+  context.fillStyle = cssColor(veil);
+  context.fillRect(0, 0, plain.width, plain.height);
   return context.canvas;
 }
 
-function recolor(plain, { tint, flat, gray }) {
-  const { width, height } = plain;
-  const onlyDarker = !gray && tint.r === tint.g && tint.g === tint.b;
-  const byPixel = !flat && !onlyDarker;
-  const context = createSurface(width, height, { willReadFrequently: byPixel });
-  context.drawImage(plain, 0, 0);
-
-  if (byPixel) {
-    // The canvas's own "multiply" mode would lighten edges and shadows.
-    const pixels = context.getImageData(0, 0, width, height);
-    multiply(pixels.data, tint, gray);
-    context.putImageData(pixels, 0, 0);
-  } else {
-    const veil = flat ? { ...tint, alpha: 1 } : { r: 0, g: 0, b: 0, alpha: 1 - tint.r / 255 };
-    context.globalCompositeOperation = 'source-atop';
-    context.fillStyle = cssColor(veil);
-    context.fillRect(0, 0, width, height);
-  }
+function multiplied(pixels, { tint, gray }) {
+  const colored = new ImageData(new Uint8ClampedArray(pixels.data), pixels.width, pixels.height);
+  multiply(colored.data, tint, gray);
+  const context = createSurface(pixels.width, pixels.height);
+  context.putImageData(colored, 0, 0);
   return context.canvas;
 }
 
