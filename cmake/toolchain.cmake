@@ -22,8 +22,10 @@ endif()
 
 add_library(header_libraries INTERFACE)
 if(EMSCRIPTEN)
-  add_compile_options(-fexceptions)
-  add_link_options(-fexceptions)
+  # The browser's own exceptions: emulated ones send every call that may throw out through
+  # JavaScript and back, which costs a phone a good share of each frame.
+  add_compile_options(-fwasm-exceptions)
+  add_link_options(-fwasm-exceptions)
   # The system's include folder would hide emscripten's own C library, so the few header libraries
   # are linked into a private one.
   set(private_includes ${PROJECT_BINARY_DIR}/include)

@@ -9,6 +9,8 @@
 import fs from 'node:fs';
 
 const CATEGORIES = ['devtools.timeline', 'cc', 'toplevel'];
+// What a profile's trace adds: the steps of the browser's painting and of the GPU's.
+const DETAILED = ['disabled-by-default-devtools.timeline', 'blink', 'gpu', 'viz', 'benchmark', 'v8'];
 export const STAMP = 'tarovinBench';
 
 /**
@@ -63,14 +65,14 @@ export async function markFrames(stamp) {
 /**
  * Records the frames of the page while `action` runs, with its CPU slowed `slowdown` times, and
  * tells the mask's state if `masks`. Given a `profile` file, it also writes a profile of the page's
- * JavaScript and WebAssembly there, for Chromium's developer tools.
+ * JavaScript and WebAssembly there, for Chromium's developer tools, and the trace beside it.
  */
 export async function recordFrames(page, { slowdown, masks, profile }, action) {
   const session = await page.context().newCDPSession(page);
   const events = [];
   session.on('Tracing.dataCollected', ({ value }) => events.push(...value));
   await session.send('Tracing.start', {
-    categories: CATEGORIES.join(','),
+    categories: (profile ? [...CATEGORIES, ...DETAILED] : CATEGORIES).join(','),
     transferMode: 'ReportEvents',
   });
   if (profile) {
@@ -100,6 +102,9 @@ export async function recordFrames(page, { slowdown, masks, profile }, action) {
     await session.send('Tracing.end');
     await complete;
     await session.detach();
+    if (profile) {
+      fs.writeFileSync(profile.replace(/\.cpuprofile$/, '.trace.json'), JSON.stringify(events));
+    }
   }
   return framesOf(events, steps);
 }
