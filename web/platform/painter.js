@@ -13,7 +13,7 @@ export class Painter {
   pictures = new Pictures(() => this.#requestRepaint());
   textWidth = textWidth;
 
-  #rasters = new Rasters();
+  #rasters = new Rasters(() => this.#requestRepaint());
   #layer = createSurface(1, 1);
   #context;
   #wake;
@@ -32,7 +32,7 @@ export class Painter {
     signal.addEventListener('abort', () => observer.disconnect());
     window.addEventListener('resize', resized, { signal });
     canvas.addEventListener('contextrestored', () => {
-      this.#rasters = new Rasters();
+      this.#rasters = new Rasters(() => this.#requestRepaint());
       this.#requestRepaint();
     });
   }
@@ -62,11 +62,13 @@ export class Painter {
   }
 
   paint(numbers, texts) {
+    this.#rasters.beginFrame();
     this.#paintJob(this.#context, unpackJob(numbers, texts));
   }
 
   capture(numbers, texts, width, height) {
     const context = createSurface(width, height);
+    this.#rasters.beginFrame(Infinity);
     this.#paintJob(context, unpackJob(numbers, texts));
     return fromBinaryString(atob(context.canvas.toDataURL('image/png').split(',')[1]));
   }

@@ -8,27 +8,103 @@ const LONGEST_SIDE = 4096;
 const ZOOM_HEADROOM = 1.25;
 const ZOOM_SCALES = { least: 0.5, most: 1.2 };
 
-/** Pictures as pixels, each made once for the size and the colors in which it is shown. */
+// A frame spends at most this long on new rasters of pictures that it can show from another one.
+const FRAME_MS = 3;
+// What a raster costs per pixel, as a first guess until some have been timed.
+const FIRST_MS_PER_PIXEL = 1e-5;
+// An idle spell this long may take on any raster; a raster waits no longer than this for one.
+const LONG_IDLE_MS = 40;
+const MOST_WAIT_MS = 500;
+
+/**
+ * Pictures as pixels, each made once for the size and the colors in which it is shown. A frame
+ * makes new rasters within a budget of time. Past it, a picture that already has a raster of
+ * another size is shown from that one, scaled, while its own is made when the page is idle, and
+ * `onMade` asks for the frame in which it is shown.
+ */
 export class Rasters {
   #cache = new Cache(BUDGET_PIXELS);
   #records = new WeakMap(); // For each image, a number for its keys and its last sizes.
   #nextId = 0;
+  #onMade;
+  #spendable = Infinity; // The time left for new rasters in this frame.
+  #msPerPixel = FIRST_MS_PER_PIXEL;
+  #due = new Map(); // For each picture in each look, the raster last wanted and not yet made.
+  #idle = false;
+
+  constructor(onMade = () => {}) {
+    this.#onMade = onMade;
+  }
+
+  /** Gives the frame that begins `ms` for new rasters; with `Infinity`, every raster is exact. */
+  beginFrame(ms = FRAME_MS) {
+    this.#spendable = ms;
+  }
 
   /** A canvas with `image` as `shape` colors it, of this size or, if `zooming`, a nearby one. */
   get(image, shape, width, height, zooming) {
     if (!this.#records.has(image)) this.#records.set(image, { id: this.#nextId++, sizes: [] });
     const record = this.#records.get(image);
     const size = zooming ? nearbySize(record.sizes, width, height) : wholeSize(width, height);
-    remember(record.sizes, size);
+    const look = lookOf(shape);
+    const plainKey = ({ width, height }) => `${record.id} ${width}x${height}`;
+    const known = this.#cache.get(plainKey(size) + look);
+    if (known) return known;
 
-    const key = `${record.id} ${size.width}x${size.height}`;
-    const plain = () => this.#cached(key, () => rasterize(image, size).canvas);
-    const { tint, flat, gray } = shape;
-    if (!flat && !gray && Math.min(tint.r, tint.g, tint.b) === 255) return plain();
-    const coloredKey = `${key} ${tint.r},${tint.g},${tint.b} ${flat} ${gray}`;
-    if (!byPixel(shape)) return this.#cached(coloredKey, () => veiled(plain(), shape));
-    const pixels = () => this.#pixels(`${key} pixels`, image, size);
-    return this.#cached(coloredKey, () => multiplied(pixels(), shape));
+    const others = record.sizes.flatMap((other) => this.#cache.get(plainKey(other) + look) ?? []);
+    remember(record.sizes, size);
+    const make = () => this.#raster(image, shape, size, plainKey(size), look);
+    const wanted = { pixels: size.width * size.height, make };
+    const dueKey = `${record.id}${look}`;
+    if (others.length === 0 || this.#estimate(wanted) <= this.#spendable) {
+      this.#due.delete(dueKey);
+      return this.#timed(wanted, (ms) => (this.#spendable -= ms));
+    }
+    this.#due.set(dueKey, wanted);
+    this.#makeWhenIdle();
+    return nearest(others, size);
+  }
+
+  #raster(image, shape, size, plainKey, look) {
+    const plain = () => this.#cached(plainKey, () => rasterize(image, size).canvas);
+    if (!look) return plain();
+    const key = plainKey + look;
+    if (!byPixel(shape)) return this.#cached(key, () => veiled(plain(), shape));
+    const pixels = () => this.#pixels(`${plainKey} pixels`, image, size);
+    return this.#cached(key, () => tinted(image, size, shape) ?? multiplied(pixels(), shape));
+  }
+
+  #estimate({ pixels }) {
+    return pixels * this.#msPerPixel;
+  }
+
+  /** Makes a wanted raster, and learns from how long it took. */
+  #timed({ pixels, make }, spent = () => {}) {
+    const start = performance.now();
+    const raster = make();
+    const ms = performance.now() - start;
+    this.#msPerPixel = 0.8 * this.#msPerPixel + 0.2 * (ms / pixels);
+    spent(ms);
+    return raster;
+  }
+
+  #makeWhenIdle() {
+    if (this.#idle) return;
+    this.#idle = true;
+    whenIdle((deadline) => {
+      this.#idle = false;
+      let made = 0;
+      for (const [dueKey, wanted] of this.#due) {
+        const left = deadline.timeRemaining();
+        const urgent = made === 0 && (deadline.didTimeout || left >= LONG_IDLE_MS);
+        if (!urgent && this.#estimate(wanted) > left) break;
+        this.#due.delete(dueKey);
+        this.#timed(wanted);
+        made++;
+      }
+      if (this.#due.size > 0) this.#makeWhenIdle();
+      if (made > 0) this.#onMade();
+    });
   }
 
   /**
@@ -52,6 +128,27 @@ export class Rasters {
   }
 }
 
+/** What tells the colors of a raster apart from those of its plain picture, if anything. */
+function lookOf({ tint, flat, gray }) {
+  if (!flat && !gray && Math.min(tint.r, tint.g, tint.b) === 255) return '';
+  return ` ${tint.r},${tint.g},${tint.b} ${flat} ${gray}`;
+}
+
+/** Of rasters of a picture, the one whose size is the nearest to `size`. */
+function nearest(rasters, { width }) {
+  const distance = (raster) => Math.abs(Math.log(raster.width / width));
+  return rasters.reduce((best, raster) => (distance(raster) < distance(best) ? raster : best));
+}
+
+/** Runs `work(deadline)` when the page is idle, or after a while even if it never is. */
+function whenIdle(work) {
+  if (globalThis.requestIdleCallback) {
+    requestIdleCallback(work, { timeout: MOST_WAIT_MS });
+    return;
+  }
+  setTimeout(() => work({ didTimeout: true, timeRemaining: () => 0 }), MOST_WAIT_MS / 10);
+}
+
 function wholeSize(width, height) {
   const side = (length) => Math.min(Math.max(Math.round(length), 1), LONGEST_SIDE);
   return { width: side(width), height: side(height) };
@@ -72,8 +169,11 @@ function remember(sizes, size) {
   sizes.splice(8);
 }
 
-function rasterize(image, { width, height }, options) {
-  const context = createSurface(width, height, options);
+function rasterize(image, size, options) {
+  return drawn(createSurface(size.width, size.height, options), image, size);
+}
+
+function drawn(context, image, { width, height }) {
   context.imageSmoothingQuality = 'high';
   // Given another shape to fill, some browsers would letterbox an SVG picture.
   context.scale(width / image.naturalWidth, height / image.naturalHeight);
@@ -100,6 +200,50 @@ function veiled(plain, { tint, flat }) {
   return context.canvas;
 }
 
+/**
+ * The picture with its colors multiplied by a filter as it is drawn, or null where canvases take
+ * no filters. No pixel is read back: the raster is made where the plain one would be.
+ */
+function tinted(image, size, shape) {
+  const context = createSurface(size.width, size.height);
+  if (!('filter' in context)) return null;
+  context.filter = `url(#${tintFilter(shape)})`;
+  return drawn(context, image, size).canvas;
+}
+
+const LUMINANCE = [0.2126, 0.7152, 0.0722]; // Of red, green and blue.
+const SVG = 'http://www.w3.org/2000/svg';
+const tints = { holder: null, ids: new Map() }; // The filters in the page, by look.
+
+/** The id of a filter that does what `multiply` does. */
+function tintFilter({ tint, gray }) {
+  const look = `tint-${tint.r}-${tint.g}-${tint.b}${gray ? '-gray' : ''}`;
+  if (tints.ids.has(look)) return tints.ids.get(look);
+  const id = `tarovin-${look}`;
+  const scales = [tint.r, tint.g, tint.b].map((channel) => channel / 255);
+  const rows = scales.map((scale, row) =>
+    [0, 1, 2].map((column) => scale * (gray ? LUMINANCE[column] : Number(row === column))),
+  );
+  const values = [...rows.flatMap((row) => [...row, 0, 0]), 0, 0, 0, 1, 0].join(' ');
+  const filter = svgElement('filter', { id, 'color-interpolation-filters': 'sRGB' });
+  filter.append(svgElement('feColorMatrix', { type: 'matrix', values }));
+  if (!tints.holder) {
+    // Added once: each change of the page's elements makes the browser look at them again.
+    tints.holder = svgElement('svg', { width: 0, height: 0, 'aria-hidden': 'true' });
+    tints.holder.style.position = 'absolute';
+    document.body.append(tints.holder);
+  }
+  tints.holder.append(filter);
+  tints.ids.set(look, id);
+  return id;
+}
+
+function svgElement(name, attributes) {
+  const element = document.createElementNS(SVG, name);
+  for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
+  return element;
+}
+
 function multiplied(pixels, { tint, gray }) {
   const colored = new ImageData(new Uint8ClampedArray(pixels.data), pixels.width, pixels.height);
   multiply(colored.data, tint, gray);
@@ -110,9 +254,10 @@ function multiplied(pixels, { tint, gray }) {
 
 function multiply(rgba, tint, gray) {
   const [red, green, blue] = [tint.r / 255, tint.g / 255, tint.b / 255];
+  const [fromRed, fromGreen, fromBlue] = LUMINANCE;
   for (let at = 0; at < rgba.length; at += 4) {
     if (gray) {
-      const luminance = 0.2126 * rgba[at] + 0.7152 * rgba[at + 1] + 0.0722 * rgba[at + 2];
+      const luminance = fromRed * rgba[at] + fromGreen * rgba[at + 1] + fromBlue * rgba[at + 2];
       rgba[at] = rgba[at + 1] = rgba[at + 2] = luminance;
     }
     rgba[at] *= red;
