@@ -14,6 +14,8 @@ function fakePage(drawMs) {
   const context = (canvas) => ({
     canvas,
     scale() {},
+    getImageData: (x, y, width, height) => new ImageData(width * height * 4, width, height),
+    putImageData() {},
     drawImage(source) {
       if (!source.naturalWidth) return;
       page.drawn++;
@@ -27,6 +29,11 @@ function fakePage(drawMs) {
       },
     }),
   };
+  globalThis.ImageData = class {
+    constructor(data, width, height) {
+      Object.assign(this, { data: new Uint8ClampedArray(data), width, height });
+    }
+  };
   globalThis.requestIdleCallback = (work) => page.idle.push(work);
   page.runIdle = (ms) => {
     const end = performance.now() + ms;
@@ -36,7 +43,7 @@ function fakePage(drawMs) {
   return page;
 }
 
-const picture = () => ({ naturalWidth: 100, naturalHeight: 100 });
+const picture = (naturalWidth = 100, naturalHeight = 100) => ({ naturalWidth, naturalHeight });
 const size = (raster) => [raster.width, raster.height];
 
 test('past its budget, a frame shows a picture from a raster it has, and its own follows', () => {
@@ -62,7 +69,7 @@ test('past its budget, a frame shows a picture from a raster it has, and its own
   assert.equal(page.drawn, 2);
 });
 
-test("the budget bounds a frame's new rasters, but never leaves out a picture that has none", () => {
+test("the budget bounds a frame's new rasters, but a picture that has none gets one", () => {
   const page = fakePage(1);
   const rasters = new Rasters();
   const images = Array.from({ length: 12 }, picture);
@@ -86,4 +93,28 @@ test("the budget bounds a frame's new rasters, but never leaves out a picture th
   for (const image of images) {
     assert.deepEqual(size(rasters.get(image, PLAIN, 120, 120, false)), [120, 120]);
   }
+});
+
+test('a picture that has arrived has a raster to stand in for its first size', () => {
+  const page = fakePage(10);
+  let repaints = 0;
+  const rasters = new Rasters(() => repaints++);
+  const [small, large] = [picture(), picture(1600, 800)];
+  rasters.prepare(small);
+  rasters.prepare(large);
+  assert.equal(page.drawn, 2);
+
+  rasters.beginFrame(0);
+  assert.deepEqual(size(rasters.get(small, PLAIN, 200, 200, false)), [100, 100]);
+  assert.deepEqual(size(rasters.get(large, PLAIN, 700, 350, false)), [512, 256]);
+  // A tinted picture is not shown in the plain one's colors.
+  const gray = { ...PLAIN, gray: true };
+  assert.deepEqual(size(rasters.get(small, gray, 200, 200, false)), [200, 200]);
+  assert.equal(page.drawn, 3);
+
+  page.runIdle(50);
+  assert.equal(page.drawn, 5);
+  assert.equal(repaints, 1);
+  rasters.beginFrame(0);
+  assert.deepEqual(size(rasters.get(large, PLAIN, 700, 350, false)), [700, 350]);
 });

@@ -10,7 +10,10 @@ const MOST_PIXELS = 3840 * 2160;
 
 /** Paints the app's marks on a canvas that has one pixel for each pixel of the display. */
 export class Painter {
-  pictures = new Pictures(() => this.#requestRepaint());
+  pictures = new Pictures(
+    () => this.#requestRepaint(),
+    (image) => this.#rasters.prepare(image),
+  );
   textWidth = textWidth;
 
   #rasters = new Rasters(() => this.#requestRepaint());

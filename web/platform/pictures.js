@@ -1,5 +1,4 @@
 import { fetchAsset } from './assets.js';
-import { createSurface } from './canvas.js';
 
 const FETCH_SECONDS = 20;
 const FIRST_RETRY_SECONDS = 2;
@@ -10,10 +9,12 @@ export class Pictures {
   #entries = new Map();
   #pending = 0;
   #onChange;
+  #onArrival;
 
-  /** `onChange` is called when painting again may give something new. */
-  constructor(onChange) {
+  /** `onChange` is called when painting again may give something new, `onArrival` with an image. */
+  constructor(onChange, onArrival = () => {}) {
     this.#onChange = onChange;
+    this.#onArrival = onArrival;
   }
 
   /** The image, or null while it has not arrived. */
@@ -51,7 +52,8 @@ export class Pictures {
   async #load(entry, bytes, type) {
     this.#pending++;
     try {
-      entry.image = prepared(await decode(new Blob([await bytes], { type })));
+      entry.image = await decode(new Blob([await bytes], { type }));
+      this.#onArrival(entry.image);
     } finally {
       this.#pending--;
       this.#onChange();
@@ -76,18 +78,6 @@ function decode(blob) {
     image.onerror = () => reject(new Error('it is no picture'));
     image.src = URL.createObjectURL(blob);
   }).finally(() => URL.revokeObjectURL(image.src));
-}
-
-let scratch = null;
-
-/**
- * The image, drawn once where nobody sees it. A picture's first drawing lays out its document,
- * which costs as much as the drawing, and here it is not in the way of a frame.
- */
-function prepared(image) {
-  scratch ??= createSurface(1, 1);
-  scratch.drawImage(image, 0, 0, 1, 1);
-  return image;
 }
 
 /** The size in the header of a file that begins and ends as a whole PNG file does. */

@@ -15,6 +15,8 @@ const FIRST_MS_PER_PIXEL = 1e-5;
 // An idle spell this long may take on any raster; a raster waits no longer than this for one.
 const LONG_IDLE_MS = 40;
 const MOST_WAIT_MS = 500;
+// The longest side of the raster that a picture has from its arrival on, to stand in for any size.
+const STAND_IN_SIDE = 512;
 
 /**
  * Pictures as pixels, each made once for the size and the colors in which it is shown. A frame
@@ -41,10 +43,21 @@ export class Rasters {
     this.#spendable = ms;
   }
 
+  /**
+   * Lays out a picture that has arrived, which its first drawing does at a cost as high as the
+   * drawing's, and keeps a raster of it that stands in for any size until that size is made.
+   */
+  prepare(image) {
+    const { naturalWidth, naturalHeight } = image;
+    if (!(naturalWidth > 0 && naturalHeight > 0)) return;
+    const scale = Math.min(1, STAND_IN_SIDE / Math.max(naturalWidth, naturalHeight));
+    const size = wholeSize(naturalWidth * scale, naturalHeight * scale);
+    this.#cached(`${this.#record(image).id} stand-in`, () => rasterize(image, size).canvas);
+  }
+
   /** A canvas with `image` as `shape` colors it, of this size or, if `zooming`, a nearby one. */
   get(image, shape, width, height, zooming) {
-    if (!this.#records.has(image)) this.#records.set(image, { id: this.#nextId++, sizes: [] });
-    const record = this.#records.get(image);
+    const record = this.#record(image);
     const size = zooming ? nearbySize(record.sizes, width, height) : wholeSize(width, height);
     const look = lookOf(shape);
     const plainKey = ({ width, height }) => `${record.id} ${width}x${height}`;
@@ -52,6 +65,8 @@ export class Rasters {
     if (known) return known;
 
     const others = record.sizes.flatMap((other) => this.#cache.get(plainKey(other) + look) ?? []);
+    const standIn = !look && this.#cache.get(`${record.id} stand-in`);
+    if (others.length === 0 && standIn) others.push(standIn);
     remember(record.sizes, size);
     const make = () => this.#raster(image, shape, size, plainKey(size), look);
     const wanted = { pixels: size.width * size.height, make };
@@ -63,6 +78,11 @@ export class Rasters {
     this.#due.set(dueKey, wanted);
     this.#makeWhenIdle();
     return nearest(others, size);
+  }
+
+  #record(image) {
+    if (!this.#records.has(image)) this.#records.set(image, { id: this.#nextId++, sizes: [] });
+    return this.#records.get(image);
   }
 
   #raster(image, shape, size, plainKey, look) {
