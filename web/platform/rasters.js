@@ -65,8 +65,7 @@ export class Rasters {
     if (known) return known;
 
     const others = record.sizes.flatMap((other) => this.#cache.get(plainKey(other) + look) ?? []);
-    const standIn = !look && this.#cache.get(`${record.id} stand-in`);
-    if (others.length === 0 && standIn) others.push(standIn);
+    if (others.length === 0) others.push(...this.#standIns(record, shape, look));
     remember(record.sizes, size);
     const make = () => this.#raster(image, shape, size, plainKey(size), look);
     const wanted = { pixels: size.width * size.height, make };
@@ -78,6 +77,17 @@ export class Rasters {
     this.#due.set(dueKey, wanted);
     this.#makeWhenIdle();
     return nearest(others, size);
+  }
+
+  /** The raster that the picture has had since it arrived, in the look asked for if it is cheap. */
+  #standIns(record, shape, look) {
+    const plain = this.#cache.get(`${record.id} stand-in`);
+    if (!plain || !look) return plain ? [plain] : [];
+    const key = `${record.id} stand-in${look}`;
+    const known = this.#cache.get(key);
+    if (known) return [known];
+    const colored = byPixel(shape) ? tinted(plain, plain, shape) : veiled(plain, shape);
+    return colored ? [this.#cache.set(key, colored, colored.width * colored.height)] : [];
   }
 
   #record(image) {
@@ -194,9 +204,10 @@ function rasterize(image, size, options) {
 }
 
 function drawn(context, image, { width, height }) {
+  const { naturalWidth = image.width, naturalHeight = image.height } = image;
   context.imageSmoothingQuality = 'high';
   // Given another shape to fill, some browsers would letterbox an SVG picture.
-  context.scale(width / image.naturalWidth, height / image.naturalHeight);
+  context.scale(width / naturalWidth, height / naturalHeight);
   context.drawImage(image, 0, 0);
   return context;
 }
@@ -220,13 +231,16 @@ function veiled(plain, { tint, flat }) {
   return context.canvas;
 }
 
+let filtersWork; // Whether canvases take filters, once it is known.
+
 /**
  * The picture with its colors multiplied by a filter as it is drawn, or null where canvases take
  * no filters. No pixel is read back: the raster is made where the plain one would be.
  */
 function tinted(image, size, shape) {
+  filtersWork ??= 'filter' in createSurface(1, 1);
+  if (!filtersWork) return null;
   const context = createSurface(size.width, size.height);
-  if (!('filter' in context)) return null;
   context.filter = `url(#${tintFilter(shape)})`;
   return drawn(context, image, size).canvas;
 }
