@@ -5,6 +5,8 @@ import assert from 'node:assert/strict';
 import test from 'node:test';
 
 import { Rasters } from '../../build/web/site/platform/rasters.js';
+import { startServer } from './demo_server.js';
+import { LAPTOP, openBrowser } from './player.js';
 
 const PLAIN = { tint: { r: 255, g: 255, b: 255 }, flat: false, gray: false };
 
@@ -115,4 +117,45 @@ test('a picture that has arrived has a raster to stand in for its first size', (
   assert.equal(repaints, 1);
   rasters.beginFrame(0);
   assert.deepEqual(size(rasters.get(large, PLAIN, 700, 350, false)), [700, 350]);
+});
+
+test('a tinted picture has the colors that multiplying its pixels by the tint gives', async (t) => {
+  const [server, player] = await Promise.all([startServer(t), openBrowser(t, LAPTOP)]);
+  await player.page.goto(server.loginPage);
+  const worst = await player.page.evaluate(async () => {
+    const { Rasters } = await import('/platform/rasters.js');
+    const svg = `<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
+      <linearGradient id="g"><stop offset="0" stop-color="#f80" stop-opacity="0.3"/>
+      <stop offset="1" stop-color="#3af"/></linearGradient>
+      <rect width="64" height="64" fill="url(#g)"/><circle cx="32" cy="32" r="20" fill="#9c4"/>
+    </svg>`;
+    const image = new Image();
+    image.src = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+    await image.decode();
+    const read = (raster) => {
+      const context = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
+      Object.assign(context.canvas, { width: 64, height: 64 });
+      context.drawImage(raster, 0, 0);
+      return context.getImageData(0, 0, 64, 64).data;
+    };
+    const rasters = new Rasters();
+    const look = (tint, gray) => ({ tint, gray, flat: false });
+    const plain = read(rasters.get(image, look({ r: 255, g: 255, b: 255 }, false), 64, 64));
+    return [look({ r: 200, g: 100, b: 50 }, false), look({ r: 255, g: 220, b: 120 }, true)].map(
+      (shape) => {
+        const tinted = read(rasters.get(image, shape, 64, 64));
+        const scales = [shape.tint.r, shape.tint.g, shape.tint.b].map((channel) => channel / 255);
+        let most = 0;
+        for (let at = 0; at < plain.length; at += 4) {
+          const [r, g, b, alpha] = plain.subarray(at, at + 4);
+          const gray = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+          const wanted = (shape.gray ? [gray, gray, gray] : [r, g, b]).map((v, i) => v * scales[i]);
+          const off = wanted.map((v, i) => Math.abs(v - tinted[at + i]) * (alpha / 255));
+          most = Math.max(most, ...off, Math.abs(alpha - tinted[at + 3]));
+        }
+        return most;
+      },
+    );
+  });
+  for (const most of worst) assert.ok(most <= 3, `off by ${most}`);
 });
