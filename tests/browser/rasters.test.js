@@ -133,8 +133,8 @@ test('a tinted picture has the colors that multiplying its pixels by the tint gi
     image.src = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
     await image.decode();
     const read = (raster) => {
-      const context = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
-      Object.assign(context.canvas, { width: 64, height: 64 });
+      const canvas = Object.assign(document.createElement('canvas'), { width: 64, height: 64 });
+      const context = canvas.getContext('2d', { willReadFrequently: true });
       context.drawImage(raster, 0, 0);
       return context.getImageData(0, 0, 64, 64).data;
     };
@@ -149,9 +149,12 @@ test('a tinted picture has the colors that multiplying its pixels by the tint gi
         for (let at = 0; at < plain.length; at += 4) {
           const [r, g, b, alpha] = plain.subarray(at, at + 4);
           const gray = 0.2126 * r + 0.7152 * g + 0.0722 * b;
-          const wanted = (shape.gray ? [gray, gray, gray] : [r, g, b]).map((v, i) => v * scales[i]);
-          const off = wanted.map((v, i) => Math.abs(v - tinted[at + i]) * (alpha / 255));
-          most = Math.max(most, ...off, Math.abs(alpha - tinted[at + 3]));
+          const colors = shape.gray ? [gray, gray, gray] : [r, g, b];
+          const wanted = colors.map((value, channel) => value * scales[channel]);
+          const off = wanted.map((value, channel) => Math.abs(value - tinted[at + channel]));
+          // Where the picture is all but clear, its colors hardly show.
+          const seen = off.map((by) => (by * alpha) / 255);
+          most = Math.max(most, ...seen, Math.abs(alpha - tinted[at + 3]));
         }
         return most;
       },
