@@ -2,6 +2,7 @@
 
 #include "platform/host.h"
 #include "platform/web/bridge.h"
+#include "platform/web/frame_fact.h"
 
 namespace tarovin::platform {
 
@@ -30,7 +31,9 @@ class WebPage final : public Page {
 /// The browser. A page cannot close itself, so quitting shows a way to start again.
 class WebHost final : public Host {
  public:
-  bool IsHandheld() const override { return js::Call("host.isHandheld").Bool(); }
+  bool IsHandheld() const override {
+    return handheld_.Get([] { return js::Call("host.isHandheld").Bool(); });
+  }
   bool IsAppleHandheld() const override { return js::Call("host.isAppleHandheld").Bool(); }
   std::uint64_t RandomSeed() override {
     const auto word = [] {
@@ -43,6 +46,9 @@ class WebHost final : public Host {
   }
   void OpenAddress(const std::string& url) override { js::Call("host.openAddress", url); }
   void Quit() override { js::Call("loop.stop"); }
+
+ private:
+  FrameFact<bool> handheld_;
 };
 
 }  // namespace tarovin::platform
