@@ -48,6 +48,8 @@ void RationSharpening(const std::vector<Mark>& before, std::vector<Mark>& marks,
 
 void AddDamage(std::vector<Rect>& damage, const Mark& mark) {
   const Rect bounds = mark.Bounds();
+  // Clipped away whole, it touches no pixel; merged, it would stretch others towards it.
+  if (bounds.Empty()) return;
   Rect rect = Rect::Between({std::floor(bounds.x), std::floor(bounds.y)},
                             {std::ceil(bounds.Max().x), std::ceil(bounds.Max().y)});
   // Swallowing one rectangle may make this one reach another.
