@@ -16,8 +16,10 @@ constexpr std::size_t kLookAhead = 64;
 /// The share of the screen after which a frame sharpens nothing more.
 constexpr float kSharpenedPerFrame = 0.04f;
 
-std::vector<Mark> CollectMarks() {
+/// `expected` is about how many there will be, so that the list is not moved as it grows.
+std::vector<Mark> CollectMarks(std::size_t expected = 0) {
   std::vector<Mark> marks;
+  marks.reserve(expected);
   for (const Camera* camera : Camera::All()) {
     if (const auto& clear = camera->background) {
       const Rect view = camera->ScreenRect();
@@ -90,7 +92,7 @@ std::vector<Rect> DamageBetween(const std::vector<Mark>& before, const std::vect
 bool Display::Refresh() {
   platform::Painter& painter = Platform().painter;
   const Rect screen = Rect::Between({}, painter.ScreenSize());
-  auto marks = CollectMarks();
+  auto marks = CollectMarks(shown_.size());
   RationSharpening(shown_, marks, kSharpenedPerFrame * screen.width * screen.height);
 
   const bool resized = std::exchange(shownSize_, screen.Size()) != screen.Size();
