@@ -16,8 +16,10 @@ constexpr std::size_t kLookAhead = 64;
 /// The share of the screen after which a frame sharpens nothing more.
 constexpr float kSharpenedPerFrame = 0.04f;
 
-std::vector<Mark> CollectMarks() {
+/// `expected` is about how many there will be, so that the list is not moved as it grows.
+std::vector<Mark> CollectMarks(std::size_t expected = 0) {
   std::vector<Mark> marks;
+  marks.reserve(expected);
   for (const Camera* camera : Camera::All()) {
     if (const auto& clear = camera->background) {
       const Rect view = camera->ScreenRect();
@@ -48,6 +50,8 @@ void RationSharpening(const std::vector<Mark>& before, std::vector<Mark>& marks,
 
 void AddDamage(std::vector<Rect>& damage, const Mark& mark) {
   const Rect bounds = mark.Bounds();
+  // Clipped away whole, it touches no pixel; merged, it would stretch others towards it.
+  if (bounds.Empty()) return;
   Rect rect = Rect::Between({std::floor(bounds.x), std::floor(bounds.y)},
                             {std::ceil(bounds.Max().x), std::ceil(bounds.Max().y)});
   // Swallowing one rectangle may make this one reach another.
@@ -88,7 +92,7 @@ std::vector<Rect> DamageBetween(const std::vector<Mark>& before, const std::vect
 bool Display::Refresh() {
   platform::Painter& painter = Platform().painter;
   const Rect screen = Rect::Between({}, painter.ScreenSize());
-  auto marks = CollectMarks();
+  auto marks = CollectMarks(shown_.size());
   RationSharpening(shown_, marks, kSharpenedPerFrame * screen.width * screen.height);
 
   const bool resized = std::exchange(shownSize_, screen.Size()) != screen.Size();

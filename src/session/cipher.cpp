@@ -2,6 +2,7 @@
 
 #include "core/configuration.h"
 #include "engine/fault.h"
+#include "engine/services.h"
 #include "session/utf16.h"
 #include "session/wire_json.h"
 
@@ -21,13 +22,32 @@ struct Keys {
   std::string iv;
 };
 
+/// The keys last derived, and from what. Deriving takes a thousand rounds of hashing, long enough
+/// to stall a frame, and the app derives from one pass phrase and salt all the time.
+struct DerivedKeys {
+  std::string password;
+  std::string salt;
+  std::optional<Keys> keys;
+};
+
+const Keys& KeysFor(const std::string& password, const std::string& salt) {
+  DerivedKeys& derived = ClassState<DerivedKeys>();
+  if (!derived.keys || derived.password != password || derived.salt != salt) {
+    derived.keys.reset();
+    derived.keys.emplace(password, salt);
+    derived.password = password;
+    derived.salt = salt;
+  }
+  return *derived.keys;
+}
+
 }  // namespace
 
 std::optional<std::string> LogHelper::Encrypt(const std::string& dataToEncrypt,
                                               const std::string& password,
                                               const std::string& salt) {
   try {
-    const Keys keys(password, salt);
+    const Keys& keys = KeysFor(password, salt);
     return Platform().cipher.EncryptAes(keys.key, keys.iv, ToUtf16Le(dataToEncrypt));
   } catch (const std::exception& failure) {
     LogInfo("Exception : {}", failure.what());
@@ -38,7 +58,7 @@ std::optional<std::string> LogHelper::Encrypt(const std::string& dataToEncrypt,
 std::string LogHelper::Decrypt(const std::string& dataToDecrypt, const std::string& password,
                                const std::string& salt) {
   try {
-    const Keys keys(password, salt);
+    const Keys& keys = KeysFor(password, salt);
     const auto plain = Platform().cipher.DecryptAes(keys.key, keys.iv, dataToDecrypt);
     if (!plain) throw Fault("the cipher text is damaged, or was made with another key");
     return FromUtf16Le(*plain);

@@ -24,6 +24,13 @@ TEST(Damage, CoversWhatCameWentOrChangedPlacesAndNothingElse) {
   EXPECT_THAT(covered({a, c}, {a, b, c}), testing::ElementsAre(200));
   EXPECT_THAT(covered({a, b}, {c, b}), testing::ElementsAre(100, 300));
   EXPECT_THAT(covered({a, b}, {b, a}), testing::SizeIs(1));
+
+  // What its clip hides whole changes no pixel, however many others change with it.
+  const Mark hidden = Square(5000), hiddenToo = Square(6000);
+  EXPECT_THAT(covered({a, hidden}, {a, hiddenToo}), testing::IsEmpty());
+  std::vector<Mark> before{hidden}, after{hiddenToo};
+  for (int square = 0; square < 20; ++square) before.push_back(Square(40.0f * square));
+  for (const Rect& rect : DamageBetween(before, after)) EXPECT_LE(rect.Max().x, 40 * 19 + 13);
 }
 
 TEST_F(Drawing, PaintingOnlyTheChangesEndsInTheSamePictureAsPaintingAll) {

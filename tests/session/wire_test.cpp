@@ -86,6 +86,10 @@ TEST_F(CipherTest, ADamagedOrForeignSecretReadsAsEmpty) {
   Configuration::Current().salt = "another";
   EXPECT_EQ(ReadSecret("Password"), "");
   EXPECT_TRUE(Logged("Exception : "));
+  Configuration::Current().salt = "7C9E6679-7425-40DE-944B-E07FC1F90AE7";
+  EXPECT_EQ(ReadSecret("Password"), "joão");
+  Configuration::Current().passPhrase = "another";
+  EXPECT_EQ(ReadSecret("Password"), "");
 }
 
 }  // namespace

@@ -46,8 +46,9 @@ void Push(std::span<const float> numbers);
 Results Invoke(const char* method);
 }  // namespace detail
 
-/// Calls `method`, a literal such as "audio.play". Arrays are lent, not copied, so the method must
-/// not keep them. What JavaScript throws is thrown here as std::runtime_error.
+/// Calls `method`, a literal such as "audio.play" (the page knows it by its address). Arrays are
+/// lent, not copied, so the method must not keep them. What JavaScript throws is thrown here as
+/// std::runtime_error.
 template <class... Arguments>
 Results Call(const char* method, const Arguments&... arguments) {
   (detail::Push(arguments), ...);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/host.h"
 #include "platform/web/bridge.h"
 
@@ -30,7 +32,11 @@ class WebPage final : public Page {
 /// The browser. A page cannot close itself, so quitting shows a way to start again.
 class WebHost final : public Host {
  public:
-  bool IsHandheld() const override { return js::Call("host.isHandheld").Bool(); }
+  /// Asked once: a device is a phone or a tablet for as long as the app runs.
+  bool IsHandheld() const override {
+    if (!handheld_) handheld_ = js::Call("host.isHandheld").Bool();
+    return *handheld_;
+  }
   bool IsAppleHandheld() const override { return js::Call("host.isAppleHandheld").Bool(); }
   std::uint64_t RandomSeed() override {
     const auto word = [] {
@@ -43,6 +49,9 @@ class WebHost final : public Host {
   }
   void OpenAddress(const std::string& url) override { js::Call("host.openAddress", url); }
   void Quit() override { js::Call("loop.stop"); }
+
+ private:
+  mutable std::optional<bool> handheld_;
 };
 
 }  // namespace tarovin::platform

@@ -40,7 +40,7 @@ std::unique_ptr<HttpExchange> WebHttp::Send(HttpRequest request) {
 bool WebHttp::IsBusy() const { return js::Call("http.isBusy").Bool(); }
 
 bool WebHttp::IsReachable(const std::string& url) {
-  return js::Call("http.isOnline").Bool() || IsLoopback(url);
+  return online_.Get([] { return js::Call("http.isOnline").Bool(); }) || IsLoopback(url);
 }
 
 }  // namespace tarovin::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/http.h"
+#include "platform/web/frame_fact.h"
 
 namespace tarovin::platform {
 
@@ -10,6 +11,9 @@ class WebHttp final : public Http {
   std::unique_ptr<HttpExchange> Send(HttpRequest request) override;
   bool IsBusy() const override;
   bool IsReachable(const std::string& url) override;
+
+ private:
+  FrameFact<bool> online_;
 };
 
 }  // namespace tarovin::platform

@@ -61,8 +61,10 @@ class PackedJob {
 }  // namespace
 
 Vec2 WebPainter::ScreenSize() const {
-  js::Results size = js::Call("painter.screenSize");
-  return {size.Float(), size.Float()};
+  return screenSize_.Get([] {
+    js::Results size = js::Call("painter.screenSize");
+    return Vec2{size.Float(), size.Float()};
+  });
 }
 
 void WebPainter::Paint(const std::vector<Mark>& marks, const std::vector<Rect>& damage) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/painter.h"
+#include "platform/web/frame_fact.h"
 
 namespace tarovin::platform {
 
@@ -15,6 +16,9 @@ class WebPainter final : public Painter {
   std::string Capture(const std::vector<Mark>& marks, Vec2 size) override;
   void Prefetch(const std::string& path) override;
   bool IsFetching() const override;
+
+ private:
+  FrameFact<Vec2> screenSize_;
 };
 
 }  // namespace tarovin::platform
