@@ -5,6 +5,7 @@ import { unpackJob } from './marks.js';
 import { Pictures } from './pictures.js';
 import { Rasters } from './rasters.js';
 import * as shapes from './shapes.js';
+import { Sprites } from './sprites.js';
 
 const MOST_PIXELS = 3840 * 2160;
 
@@ -14,6 +15,7 @@ export class Painter {
   textWidth = textWidth;
 
   #rasters = new Rasters();
+  #sprites = new Sprites();
   #layer = createSurface(1, 1);
   #context;
   #wake;
@@ -33,6 +35,7 @@ export class Painter {
     window.addEventListener('resize', resized, { signal });
     canvas.addEventListener('contextrestored', () => {
       this.#rasters = new Rasters();
+      this.#sprites = new Sprites();
       this.#requestRepaint();
     });
   }
@@ -102,9 +105,14 @@ export class Painter {
     context.globalAlpha = Math.min(mark.opacity, 1);
     const { kind, outlineWidth } = mark.shape;
     if (kind === 'picture') this.#paintPicture(context, mark);
-    else if (kind === 'box') paintShape(context, crisp(mark));
-    else if (mark.opacity < 1 && outlineWidth > 0) this.#paintAsOne(context, mark);
-    else paintShape(context, mark);
+    else if (kind === 'polygon') paintShape(context, mark);
+    else {
+      const fitted = kind === 'box' ? crisp(mark) : mark;
+      const stamp = this.#sprites[kind](fitted);
+      if (stamp) paintStamp(context, stamp);
+      else if (mark.opacity < 1 && outlineWidth > 0) this.#paintAsOne(context, mark);
+      else paintShape(context, fitted);
+    }
   }
 
   /** Fades a text and its outline together, so that neither shows through the other. */
@@ -147,6 +155,12 @@ function paintShape(context, mark, origin = { x: 0, y: 0 }) {
   const [a, b, c, d, e, f] = mark.transform;
   context.setTransform(a, b, c, d, e - origin.x, f - origin.y);
   shapes[mark.shape.kind](context, mark);
+}
+
+function paintStamp(context, { canvas, x, y }) {
+  if (!canvas) return;
+  context.setTransform(1, 0, 0, 1, 0, 0);
+  context.drawImage(canvas, x, y);
 }
 
 /** The mark, nudged so that the edges of an upright box fall between pixels. */

@@ -1,0 +1,92 @@
+// Boxes and texts as pixels, each drawn once for the size and the colors in which it is shown and
+// then copied: a rounded box, a gradient or a line of text costs a phone far more to draw anew.
+
+import { Cache } from './cache.js';
+import { createSurface, cssColor } from './canvas.js';
+import { inkBox } from './fonts.js';
+import * as shapes from './shapes.js';
+
+const BUDGET_PIXELS = 8e6;
+const LEAST_COST = 64 * 64; // Even a tiny canvas takes memory, and the browser has only so many.
+const TEXT_GRAIN = 16; // A text's size in pixels is rounded to this share of a pixel.
+const INK_MARGIN = 2; // Pixels around a text's ink, for its anti-aliasing.
+
+/**
+ * A stamp: `canvas`, to be drawn unscaled with its top left corner on the screen's pixel `x`, `y`.
+ * Null when the mark is not upright at a steady size, and so must be drawn as it is.
+ */
+export class Sprites {
+  #cache = new Cache(BUDGET_PIXELS);
+
+  /** `mark` is a box whose edges fall between pixels. */
+  box(mark) {
+    const { box, shape, transform, zooming } = mark;
+    const [a, b, c, d, e, f] = transform;
+    if (zooming || b !== 0 || c !== 0 || !isWorthKeeping(shape)) return null;
+    const [x0, x1] = [a * box.x + e, a * (box.x + box.width) + e].map(Math.round);
+    const [y0, y1] = [d * box.y + f, d * (box.y + box.height) + f].map(Math.round);
+    const [x, y] = [Math.min(x0, x1), Math.min(y0, y1)];
+    const [width, height] = [Math.abs(x1 - x0), Math.abs(y1 - y0)];
+    if (width < 1 || height < 1) return null;
+    // The box's own position, now on the stamp's pixels, is all that is left out of the key.
+    const { radius, top, bottom, borderWidth, border } = shape;
+    const size = `${width} ${height} ${a} ${d} ${box.width} ${box.height}`;
+    const key = `box ${size} ${radius} ${borderWidth} ${[top, bottom, border].map(cssColor)}`;
+    const { canvas } = this.#get(key, () => ({
+      canvas: drawn(width, height, (context) => {
+        context.setTransform(a, 0, 0, d, e - x, f - y);
+        shapes.box(context, mark);
+      }),
+    }));
+    return { canvas, x, y };
+  }
+
+  text(mark) {
+    const { shape, transform, zooming } = mark;
+    const [a, b, c, d, e, f] = transform;
+    if (zooming || b !== 0 || c !== 0 || a !== d || !(a > 0) || !(shape.size > 0)) return null;
+    const pixels = Math.round(shape.size * a * TEXT_GRAIN) / TEXT_GRAIN;
+    const { outlineWidth, outline, color } = shape;
+    const rim = outlineWidth > 0 ? outlineWidth * a : 0;
+    const colors = `${cssColor(color)} ${rim > 0 ? cssColor(outline) : ''}`;
+    const key = `text ${shape.font} ${pixels} ${rim / pixels} ${colors} ${shape.text}`;
+
+    const stamp = this.#get(key, () => {
+      // The ink's box around the baseline's start, at this size, in whole pixels.
+      const ink = inkBox(shape.font, shape.text);
+      const margin = rim + INK_MARGIN;
+      const left = Math.floor(ink.left * pixels - margin);
+      const up = Math.floor(ink.top * pixels - margin);
+      const width = Math.ceil(ink.right * pixels + margin) - left;
+      const height = Math.ceil(ink.bottom * pixels + margin) - up;
+      const stretch = pixels / shape.size;
+      const canvas = drawn(width, height, (context) => {
+        context.setTransform(stretch, 0, 0, stretch, -left, -up);
+        shapes.text(context, mark);
+      });
+      return { canvas, left, up };
+    });
+    return { canvas: stamp.canvas, x: Math.round(e) + stamp.left, y: Math.round(f) + stamp.up };
+  }
+
+  /** What `make` gives, made once for `key`; it costs the pixels of its canvas. */
+  #get(key, make) {
+    const known = this.#cache.get(key);
+    if (known) return known;
+    const made = make();
+    const pixels = made.canvas ? made.canvas.width * made.canvas.height : 0;
+    return this.#cache.set(key, made, Math.max(pixels, LEAST_COST));
+  }
+}
+
+/** A canvas of this size with what `draw` draws on it; null if it would hold no pixel. */
+function drawn(width, height, draw) {
+  if (!(width >= 1 && height >= 1)) return null;
+  const context = createSurface(width, height);
+  draw(context);
+  return context.canvas;
+}
+/** A plain rectangle is one call to fill: cheaper than a copy. */
+function isWorthKeeping({ radius, top, bottom, borderWidth }) {
+  return radius > 0 || borderWidth > 0 || cssColor(top) !== cssColor(bottom);
+}
