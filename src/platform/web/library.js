@@ -14,7 +14,7 @@ mergeInto(LibraryManager.library, {
     Module['bridge'].push(HEAPF32.subarray(data / 4, data / 4 + count));
   },
   js_invoke: function (method) {
-    return Module['bridge'].invoke(UTF8ToString(method));
+    return Module['bridge'].invokeAt(method, UTF8ToString);
   },
   js_result_size: function (index) {
     var result = Module['bridge'].results[index];
