@@ -63,7 +63,8 @@ async function openPage(t) {
       return context.getImageData(0, 0, 200, 120).data;
     };
     window.sprites = {
-      stamp: (mark) => sprites[mark.shape.kind](mark),
+      /** The stamps of marks painted one after another, or null where a mark is drawn anew. */
+      stamps: (marks) => marks.map((mark) => sprites[mark.shape.kind](mark)),
       /**
        * Where the mark drawn from its stamp differs from the mark drawn anew: in how many pixels
        * by more than the edges' smoothing varies, and in how many of them ink went missing.
@@ -74,13 +75,13 @@ async function openPage(t) {
           context.translate(x, y);
           shapes[mark.shape.kind](context, mark);
         });
-        const stamp = sprites[mark.shape.kind](mark);
-        const stamped = pixels((context) => context.drawImage(stamp.canvas, stamp.x, stamp.y));
+        const [, stamp] = window.sprites.stamps([mark, mark]);
+        const stamped = pixels((context) => context.drawImage(stamp.image, stamp.x, stamp.y));
         let [ink, off, lost] = [0, 0, 0];
         for (let at = 0; at < drawn.length; at += 4) {
-          const channels = [0, 1, 2, 3].map((channel) => drawn[at + channel] - stamped[at + channel]);
+          const channels = [0, 1, 2, 3].map((channel) => at + channel);
           if (drawn[at + 3] > 0) ink++;
-          if (channels.some((difference) => Math.abs(difference) > 8)) off++;
+          if (channels.some((index) => Math.abs(drawn[index] - stamped[index]) > 8)) off++;
           if (drawn[at + 3] > 128 && stamped[at + 3] === 0) lost++;
         }
         return { ink, off, lost };
@@ -108,7 +109,7 @@ test('a stamp shows what drawing the mark anew shows', async (t) => {
   }
 });
 
-test('a stamp is made once for its looks, and not for a mark that turns or zooms', async (t) => {
+test('a stamp is made for a look shown again, not for one that turns or zooms', async (t) => {
   const page = await openPage(t);
   const moved = (mark, by) => {
     const [a, b, c, d, e, f] = mark.transform;
@@ -121,24 +122,25 @@ test('a stamp is made once for its looks, and not for a mark that turns or zooms
     [OUTLINED, recolored(OUTLINED, { outline: color(255, 240, 200, 1) })],
   ];
   for (const [mark, other] of cases) {
-    const found = await page.evaluate(
-      ([...marks]) => {
-        const [stamp, elsewhere, recolor] = marks.map(sprites.stamp);
-        const same = (one, other) => one.canvas === other.canvas;
-        return [same(stamp, elsewhere), elsewhere.x - stamp.x, same(stamp, recolor)];
-      },
-      [mark, moved(mark, 7), other],
-    );
-    assert.deepEqual(found, [true, 7, false], mark.shape.kind);
+    const found = await page.evaluate((marks) => {
+      const [first, stamp, elsewhere, otherFirst, other] = sprites.stamps(marks);
+      const same = (one, another) => one.image === another.image;
+      return [first, same(stamp, elsewhere), elsewhere.x - stamp.x, otherFirst, same(stamp, other)];
+    }, [mark, mark, moved(mark, 7), other, other]);
+    assert.deepEqual(found, [null, true, 7, null, false], mark.shape.kind);
   }
 
+  const growing = [1, 2, 3, 4].map((more) => ({ ...BOX, box: { ...BOX.box, width: 60 + more } }));
   const unstamped = [
-    { ...TEXT, zooming: 1 },
-    { ...TEXT, transform: [1.2, 0.3, -0.3, 1.2, 10, 50] },
-    { ...BOX, transform: [0, 2, -2, 0, 100, 0] },
-    recolored(BOX, { radius: 0, borderWidth: 0, bottom: BOX.shape.top }),
+    growing,
+    ...[
+      { ...TEXT, zooming: 1 },
+      { ...TEXT, transform: [1.2, 0.3, -0.3, 1.2, 10, 50] },
+      { ...BOX, transform: [0, 2, -2, 0, 100, 0] },
+      recolored(BOX, { radius: 0, borderWidth: 0, bottom: BOX.shape.top }),
+    ].map((mark) => [mark, mark, mark]),
   ];
-  for (const mark of unstamped) {
-    assert.equal(await page.evaluate((m) => sprites.stamp(m) === null, mark), true);
+  for (const marks of unstamped) {
+    assert.deepEqual(await page.evaluate((m) => sprites.stamps(m), marks), marks.map(() => null));
   }
 });

@@ -157,10 +157,10 @@ function paintShape(context, mark, origin = { x: 0, y: 0 }) {
   shapes[mark.shape.kind](context, mark);
 }
 
-function paintStamp(context, { canvas, x, y }) {
-  if (!canvas) return;
+function paintStamp(context, { image, x, y }) {
+  if (!image) return;
   context.setTransform(1, 0, 0, 1, 0, 0);
-  context.drawImage(canvas, x, y);
+  context.drawImage(image, x, y);
 }
 
 /** The mark, nudged so that the edges of an upright box fall between pixels. */

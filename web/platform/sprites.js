@@ -2,21 +2,24 @@
 // then copied: a rounded box, a gradient or a line of text costs a phone far more to draw anew.
 
 import { Cache } from './cache.js';
-import { createSurface, cssColor } from './canvas.js';
+import { cssColor } from './canvas.js';
 import { inkBox } from './fonts.js';
 import * as shapes from './shapes.js';
 
 const BUDGET_PIXELS = 8e6;
-const LEAST_COST = 64 * 64; // Even a tiny canvas takes memory, and the browser has only so many.
+const LEAST_COST = 64 * 64; // What keeping even a tiny picture costs.
 const TEXT_GRAIN = 16; // A text's size in pixels is rounded to this share of a pixel.
 const INK_MARGIN = 2; // Pixels around a text's ink, for its anti-aliasing.
+const SIGHTINGS = 1024; // Looks that have been shown once, and will be kept if shown again.
 
 /**
- * A stamp: `canvas`, to be drawn unscaled with its top left corner on the screen's pixel `x`, `y`.
- * Null when the mark is not upright at a steady size, and so must be drawn as it is.
+ * A stamp: `image`, to be drawn unscaled with its top left corner on the screen's pixel `x`, `y`.
+ * Null when the mark is not upright at a steady size, and so must be drawn as it is. So is a look
+ * that is shown for the first time: one that changes in every frame is not worth keeping.
  */
 export class Sprites {
   #cache = new Cache(BUDGET_PIXELS);
+  #sighted = new Cache(SIGHTINGS);
 
   /** `mark` is a box whose edges fall between pixels. */
   box(mark) {
@@ -32,13 +35,13 @@ export class Sprites {
     const { radius, top, bottom, borderWidth, border } = shape;
     const size = `${width} ${height} ${a} ${d} ${box.width} ${box.height}`;
     const key = `box ${size} ${radius} ${borderWidth} ${[top, bottom, border].map(cssColor)}`;
-    const { canvas } = this.#get(key, () => ({
-      canvas: drawn(width, height, (context) => {
+    const stamp = this.#get(key, () => ({
+      image: drawn(width, height, (context) => {
         context.setTransform(a, 0, 0, d, e - x, f - y);
         shapes.box(context, mark);
       }),
     }));
-    return { canvas, x, y };
+    return stamp ? { image: stamp.image, x, y } : null;
   }
 
   text(mark) {
@@ -60,31 +63,39 @@ export class Sprites {
       const width = Math.ceil(ink.right * pixels + margin) - left;
       const height = Math.ceil(ink.bottom * pixels + margin) - up;
       const stretch = pixels / shape.size;
-      const canvas = drawn(width, height, (context) => {
+      const image = drawn(width, height, (context) => {
         context.setTransform(stretch, 0, 0, stretch, -left, -up);
         shapes.text(context, mark);
       });
-      return { canvas, left, up };
+      return { image, left, up };
     });
-    return { canvas: stamp.canvas, x: Math.round(e) + stamp.left, y: Math.round(f) + stamp.up };
+    if (!stamp) return null;
+    return { image: stamp.image, x: Math.round(e) + stamp.left, y: Math.round(f) + stamp.up };
   }
 
-  /** What `make` gives, made once for `key`; it costs the pixels of its canvas. */
+  /** What `make` gives, made once for `key` when it is asked for again; it costs its pixels. */
   #get(key, make) {
     const known = this.#cache.get(key);
     if (known) return known;
+    if (!this.#sighted.get(key)) {
+      this.#sighted.set(key, true, 1);
+      return null;
+    }
     const made = make();
-    const pixels = made.canvas ? made.canvas.width * made.canvas.height : 0;
+    const pixels = made.image ? made.image.width * made.image.height : 0;
     return this.#cache.set(key, made, Math.max(pixels, LEAST_COST));
   }
 }
 
-/** A canvas of this size with what `draw` draws on it; null if it would hold no pixel. */
+/**
+ * A picture of this size of what `draw` draws; null if it would hold no pixel. A browser copies a
+ * finished picture more cheaply than a canvas, which it must check for new drawing each time.
+ */
 function drawn(width, height, draw) {
   if (!(width >= 1 && height >= 1)) return null;
-  const context = createSurface(width, height);
-  draw(context);
-  return context.canvas;
+  const surface = new OffscreenCanvas(width, height);
+  draw(surface.getContext('2d'));
+  return surface.transferToImageBitmap();
 }
 /** A plain rectangle is one call to fill: cheaper than a copy. */
 function isWorthKeeping({ radius, top, bottom, borderWidth }) {
