@@ -65,6 +65,12 @@ async function openPage(t) {
     window.sprites = {
       /** The stamps of marks painted one after another, or null where a mark is drawn anew. */
       stamps: (marks) => marks.map((mark) => sprites[mark.shape.kind](mark)),
+      /** The stamp of a mark shown before, in a frame that has spent `ms` on other things. */
+      late(mark, ms) {
+        sprites.startFrame();
+        for (const end = performance.now() + ms; performance.now() < end; );
+        return sprites[mark.shape.kind](mark);
+      },
       /**
        * Where the mark drawn from its stamp differs from the mark drawn anew: in how many pixels
        * by more than the edges' smoothing varies, and in how many of them ink went missing.
@@ -129,6 +135,13 @@ test('a stamp is made for a look shown again, not for one that turns or zooms', 
     }, [mark, mark, moved(mark, 7), other, other]);
     assert.deepEqual(found, [null, true, 7, null, false], mark.shape.kind);
   }
+
+  // Stamps are made while the frame has time for them, and the rest in frames to come.
+  const made = await page.evaluate(
+    (mark) => [sprites.stamps([mark])[0], sprites.late(mark, 3), sprites.late(mark, 0) !== null],
+    recolored(TEXT, { text: 'Mais tarde' }),
+  );
+  assert.deepEqual(made, [null, null, true]);
 
   const growing = [1, 2, 3, 4].map((more) => ({ ...BOX, box: { ...BOX.box, width: 60 + more } }));
   const unstamped = [

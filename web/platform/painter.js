@@ -80,6 +80,7 @@ export class Painter {
   }
 
   #paintJob(context, { damage, marks }) {
+    this.#sprites.startFrame();
     saved(context, () => {
       clip(context, damage);
       context.fillStyle = 'black';

@@ -11,6 +11,9 @@ const LEAST_COST = 64 * 64; // What keeping even a tiny picture costs.
 const TEXT_GRAIN = 16; // A text's size in pixels is rounded to this share of a pixel.
 const INK_MARGIN = 2; // Pixels around a text's ink, for its anti-aliasing.
 const SIGHTINGS = 1024; // Looks that have been shown once, and will be kept if shown again.
+// Making a stamp costs more than drawing the mark once: a frame makes them only for so long, and
+// draws the rest as they are, to be made in the frames that follow.
+const MAKING_MS = 1.5;
 
 /**
  * A stamp: `image`, to be drawn unscaled with its top left corner on the screen's pixel `x`, `y`.
@@ -20,6 +23,12 @@ const SIGHTINGS = 1024; // Looks that have been shown once, and will be kept if 
 export class Sprites {
   #cache = new Cache(BUDGET_PIXELS);
   #sighted = new Cache(SIGHTINGS);
+  #makingEnds = Infinity;
+
+  /** Starts a frame, which has its own time for making stamps. */
+  startFrame() {
+    this.#makingEnds = performance.now() + MAKING_MS;
+  }
 
   /** `mark` is a box whose edges fall between pixels. */
   box(mark) {
@@ -81,6 +90,7 @@ export class Sprites {
       this.#sighted.set(key, true, 1);
       return null;
     }
+    if (performance.now() > this.#makingEnds) return null;
     const made = make();
     const pixels = made.image ? made.image.width * made.image.height : 0;
     return this.#cache.set(key, made, Math.max(pixels, LEAST_COST));
