@@ -47,6 +47,8 @@ const OUTLINED = {
   shape: { ...TEXT.shape, font: 0, outlineWidth: 3, outline: color(255, 240, 200, 0.9) },
 };
 
+const recolored = (mark, change) => ({ ...mark, shape: { ...mark.shape, ...change } });
+
 /** The page's canvas functions, with the fonts loaded. */
 async function openPage(t) {
   const [server, player] = await Promise.all([startServer(t), openBrowser(t, LAPTOP)]);
@@ -113,6 +115,14 @@ test('a stamp shows what drawing the mark anew shows', async (t) => {
     assert.ok(found.ink > 300, `${name}: ${found.ink} pixels of ink`);
     assert.ok(found.off <= 6 && found.lost === 0, `${name}: ${JSON.stringify(found)}`);
   }
+
+  // A browser without off-page canvases keeps a canvas of its own for each stamp.
+  const kept = await page.evaluate((mark) => {
+    delete window.OffscreenCanvas;
+    return { ...sprites.compare(mark), kept: sprites.stamps([mark])[0].image.tagName };
+  }, recolored(OUTLINED, { text: 'Sem tela' }));
+  assert.ok(kept.off <= 6 && kept.lost === 0, JSON.stringify(kept));
+  assert.equal(kept.kept, 'CANVAS');
 });
 
 test('a stamp is made for a look shown again, not for one that turns or zooms', async (t) => {
@@ -121,7 +131,6 @@ test('a stamp is made for a look shown again, not for one that turns or zooms', 
     const [a, b, c, d, e, f] = mark.transform;
     return { ...mark, transform: [a, b, c, d, e + by, f - by] };
   };
-  const recolored = (mark, change) => ({ ...mark, shape: { ...mark.shape, ...change } });
   const cases = [
     [BOX, recolored(BOX, { top: color(250, 200, 91) })],
     [TEXT, recolored(TEXT, { color: color(60, 40, 141) })],

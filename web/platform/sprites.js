@@ -2,7 +2,7 @@
 // then copied: a rounded box, a gradient or a line of text costs a phone far more to draw anew.
 
 import { Cache } from './cache.js';
-import { cssColor } from './canvas.js';
+import { createSurface, cssColor } from './canvas.js';
 import { inkBox } from './fonts.js';
 import * as shapes from './shapes.js';
 
@@ -99,10 +99,16 @@ export class Sprites {
 
 /**
  * A picture of this size of what `draw` draws; null if it would hold no pixel. A browser copies a
- * finished picture more cheaply than a canvas, which it must check for new drawing each time.
+ * finished picture more cheaply than a canvas, which it must check for new drawing each time; a
+ * browser that cannot draw off the page keeps the canvas.
  */
 function drawn(width, height, draw) {
   if (!(width >= 1 && height >= 1)) return null;
+  if (typeof OffscreenCanvas !== 'function') {
+    const context = createSurface(width, height);
+    draw(context);
+    return context.canvas;
+  }
   const surface = new OffscreenCanvas(width, height);
   draw(surface.getContext('2d'));
   return surface.transferToImageBitmap();
