@@ -9,6 +9,7 @@ export class Bridge {
   results = [];
   #arguments = [];
   #services;
+  #names = new Map(); // By the address of the app's literal.
 
   constructor(services) {
     this.#services = services;
@@ -20,6 +21,13 @@ export class Bridge {
 
   pushText(utf8) {
     this.push(decoder.decode(utf8));
+  }
+
+  /** As `invoke`, for a method named by a literal at `address` that `read` reads. */
+  invokeAt(address, read) {
+    let name = this.#names.get(address);
+    if (name === undefined) this.#names.set(address, (name = read(address)));
+    return this.invoke(name);
   }
 
   /** Gives the number of results, or -1 when the only result is the message of an error. */

@@ -33,3 +33,15 @@ export function textWidth(font, text) {
   selectFont(ruler, font);
   return ruler.measureText(text).width / EM;
 }
+
+/** The box around a line's ink, in ems, from the start of its baseline; y grows downwards. */
+export function inkBox(font, text) {
+  selectFont(ruler, font);
+  const ink = ruler.measureText(text);
+  return {
+    left: -ink.actualBoundingBoxLeft / EM,
+    right: ink.actualBoundingBoxRight / EM,
+    top: -ink.actualBoundingBoxAscent / EM,
+    bottom: ink.actualBoundingBoxDescent / EM,
+  };
+}

@@ -5,8 +5,13 @@ export const clock = {
   localSeconds: () => clock.utcSeconds() - new Date().getTimezoneOffset() * 60,
 };
 
+// Asked every frame, and asking the browser each time costs a phone dearly.
+const coarsePointer = matchMedia('(pointer: coarse)');
+let handheld = coarsePointer.matches;
+coarsePointer.addEventListener('change', (event) => (handheld = event.matches));
+
 export const host = {
-  isHandheld: () => matchMedia('(pointer: coarse)').matches,
+  isHandheld: () => handheld,
 
   // An iPad calls itself a Macintosh.
   isAppleHandheld: () => host.isHandheld() && /iPhone|iPad|Macintosh/.test(navigator.userAgent),

@@ -6,7 +6,11 @@ export function unpackJob(numbers, joinedTexts) {
 
   const number = () => numbers[nextNumber++];
   const text = () => texts[nextText++];
-  const list = (item) => Array.from({ length: number() }, item);
+  const list = (item) => {
+    const items = new Array(number());
+    for (let index = 0; index < items.length; index++) items[index] = item();
+    return items;
+  };
   const point = () => ({ x: number(), y: number() });
   const rect = () => ({ x: number(), y: number(), width: number(), height: number() });
   const matrix = () => [number(), number(), number(), number(), number(), number()];

@@ -5,6 +5,7 @@ import { unpackJob } from './marks.js';
 import { Pictures } from './pictures.js';
 import { Rasters } from './rasters.js';
 import * as shapes from './shapes.js';
+import { Sprites } from './sprites.js';
 
 const MOST_PIXELS = 3840 * 2160;
 
@@ -17,6 +18,7 @@ export class Painter {
   textWidth = textWidth;
 
   #rasters = new Rasters(() => this.#requestRepaint());
+  #sprites = new Sprites();
   #layer = createSurface(1, 1);
   #context;
   #wake;
@@ -36,6 +38,7 @@ export class Painter {
     window.addEventListener('resize', resized, { signal });
     canvas.addEventListener('contextrestored', () => {
       this.#rasters = new Rasters(() => this.#requestRepaint());
+      this.#sprites = new Sprites();
       this.#requestRepaint();
     });
   }
@@ -82,6 +85,7 @@ export class Painter {
   }
 
   #paintJob(context, { damage, marks }) {
+    this.#sprites.startFrame();
     saved(context, () => {
       clip(context, damage);
       context.fillStyle = 'black';
@@ -107,9 +111,14 @@ export class Painter {
     context.globalAlpha = Math.min(mark.opacity, 1);
     const { kind, outlineWidth } = mark.shape;
     if (kind === 'picture') this.#paintPicture(context, mark);
-    else if (kind === 'box') paintShape(context, crisp(mark));
-    else if (mark.opacity < 1 && outlineWidth > 0) this.#paintAsOne(context, mark);
-    else paintShape(context, mark);
+    else if (kind === 'polygon') paintShape(context, mark);
+    else {
+      const fitted = kind === 'box' ? crisp(mark) : mark;
+      const stamp = this.#sprites[kind](fitted);
+      if (stamp) paintStamp(context, stamp);
+      else if (mark.opacity < 1 && outlineWidth > 0) this.#paintAsOne(context, mark);
+      else paintShape(context, fitted);
+    }
   }
 
   /** Fades a text and its outline together, so that neither shows through the other. */
@@ -152,6 +161,12 @@ function paintShape(context, mark, origin = { x: 0, y: 0 }) {
   const [a, b, c, d, e, f] = mark.transform;
   context.setTransform(a, b, c, d, e - origin.x, f - origin.y);
   shapes[mark.shape.kind](context, mark);
+}
+
+function paintStamp(context, { image, x, y }) {
+  if (!image) return;
+  context.setTransform(1, 0, 0, 1, 0, 0);
+  context.drawImage(image, x, y);
 }
 
 /** The mark, nudged so that the edges of an upright box fall between pixels. */

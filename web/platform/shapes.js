@@ -57,6 +57,10 @@ function verticalFill(context, area, top, bottom) {
 
 function addRoundedRect(context, { x, y, width, height }, outerRadius, inset) {
   const radius = Math.max(0, outerRadius - inset);
+  if (radius === 0) {
+    context.rect(x + inset, y + inset, width - 2 * inset, height - 2 * inset);
+    return;
+  }
   const [left, right] = [x + inset + radius, x + width - inset - radius];
   const [top, bottom] = [y + inset + radius, y + height - inset - radius];
   const quarter = Math.PI / 2;

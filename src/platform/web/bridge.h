@@ -46,11 +46,11 @@ void Push(std::span<const float> numbers);
 Results Invoke(const char* method);
 }  // namespace detail
 
-/// Calls `method`, a literal such as "audio.play" (the page knows it by its address). Arrays are
-/// lent, not copied, so the method must not keep them. What JavaScript throws is thrown here as
+/// Calls `method`, a literal such as "audio.play": the other end knows it by its address. Arrays
+/// are lent, not copied, so the method must not keep them. What JavaScript throws is thrown here as
 /// std::runtime_error.
-template <class... Arguments>
-Results Call(const char* method, const Arguments&... arguments) {
+template <std::size_t Length, class... Arguments>
+Results Call(const char (&method)[Length], const Arguments&... arguments) {
   (detail::Push(arguments), ...);
   return detail::Invoke(method);
 }

@@ -13,12 +13,8 @@ mergeInto(LibraryManager.library, {
   js_push_floats: function (data, count) {
     Module['bridge'].push(HEAPF32.subarray(data / 4, data / 4 + count));
   },
-  // A method's name is a literal of the app, so its address names it: it is read from memory once.
   js_invoke: function (method) {
-    var names = Module['methodNames'] || (Module['methodNames'] = {});
-    var name = names[method];
-    if (name === undefined) name = names[method] = UTF8ToString(method);
-    return Module['bridge'].invoke(name);
+    return Module['bridge'].invokeAt(method, UTF8ToString);
   },
   js_result_size: function (index) {
     var result = Module['bridge'].results[index];

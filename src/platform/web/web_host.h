@@ -1,9 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/host.h"
 #include "platform/web/bridge.h"
+#include "platform/web/frame_fact.h"
 
 namespace tarovin::platform {
 
@@ -32,10 +31,8 @@ class WebPage final : public Page {
 /// The browser. A page cannot close itself, so quitting shows a way to start again.
 class WebHost final : public Host {
  public:
-  /// Asked once: a device is a phone or a tablet for as long as the app runs.
   bool IsHandheld() const override {
-    if (!handheld_) handheld_ = js::Call("host.isHandheld").Bool();
-    return *handheld_;
+    return handheld_.Get([] { return js::Call("host.isHandheld").Bool(); });
   }
   bool IsAppleHandheld() const override { return js::Call("host.isAppleHandheld").Bool(); }
   std::uint64_t RandomSeed() override {
@@ -51,7 +48,7 @@ class WebHost final : public Host {
   void Quit() override { js::Call("loop.stop"); }
 
  private:
-  mutable std::optional<bool> handheld_;
+  FrameFact<bool> handheld_;
 };
 
 }  // namespace tarovin::platform
