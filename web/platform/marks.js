@@ -11,7 +11,12 @@ export function unpackJob(numbers, joinedTexts) {
     for (let index = 0; index < items.length; index++) items[index] = item();
     return items;
   };
-  const point = () => ({ x: number(), y: number() });
+  // A polygon's corners, as x and y in turn: a path of many corners would make an object of each.
+  const corners = () => {
+    const start = nextNumber + 1;
+    nextNumber = start + 2 * numbers[start - 1];
+    return numbers.subarray ? numbers.subarray(start, nextNumber) : numbers.slice(start, nextNumber);
+  };
   const rect = () => ({ x: number(), y: number(), width: number(), height: number() });
   const matrix = () => [number(), number(), number(), number(), number(), number()];
   const channel = () => Math.round(Math.min(Math.max(number(), 0), 1) * 255);
@@ -36,7 +41,7 @@ export function unpackJob(numbers, joinedTexts) {
       outlineWidth: number(),
       outline: color(),
     }),
-    () => ({ kind: 'polygon', points: list(point), color: color() }),
+    () => ({ kind: 'polygon', corners: corners(), color: color() }),
   ];
 
   const damage = list(rect);

@@ -174,14 +174,18 @@ function crisp(mark) {
   const { box, zooming, transform } = mark;
   const [a, b, c, d, e, f] = transform;
   if (zooming || b !== 0 || c !== 0) return mark;
-  const fitAxis = (scale, offset, start, length) => {
-    const [from, to] = [start, start + length].map((edge) => Math.round(scale * edge + offset));
-    const fitted = (to - from || Math.sign(scale)) / length;
-    return [fitted, from - fitted * start];
-  };
-  const [scaleX, offsetX] = fitAxis(a, e, box.x, box.width);
-  const [scaleY, offsetY] = fitAxis(d, f, box.y, box.height);
+  const scaleX = fittedScale(a, e, box.x, box.width);
+  const scaleY = fittedScale(d, f, box.y, box.height);
+  const offsetX = Math.round(a * box.x + e) - scaleX * box.x;
+  const offsetY = Math.round(d * box.y + f) - scaleY * box.y;
   return { ...mark, transform: [scaleX, 0, 0, scaleY, offsetX, offsetY] };
+}
+
+/** The scale that puts both ends of a length on whole pixels, and keeps it at least one. */
+function fittedScale(scale, offset, start, length) {
+  const from = Math.round(scale * start + offset);
+  const to = Math.round(scale * (start + length) + offset);
+  return (to - from || Math.sign(scale)) / length;
 }
 
 function saved(context, paint) {

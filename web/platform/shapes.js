@@ -42,7 +42,8 @@ export function text(context, { shape }) {
 
 export function polygon(context, { shape }) {
   context.beginPath();
-  for (const { x, y } of shape.points) context.lineTo(x, y);
+  const { corners } = shape;
+  for (let at = 0; at < corners.length; at += 2) context.lineTo(corners[at], corners[at + 1]);
   context.fillStyle = cssColor(shape.color);
   context.fill();
 }

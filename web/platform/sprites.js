@@ -35,15 +35,18 @@ export class Sprites {
     const { box, shape, transform, zooming } = mark;
     const [a, b, c, d, e, f] = transform;
     if (zooming || b !== 0 || c !== 0 || !isWorthKeeping(shape)) return null;
-    const [x0, x1] = [a * box.x + e, a * (box.x + box.width) + e].map(Math.round);
-    const [y0, y1] = [d * box.y + f, d * (box.y + box.height) + f].map(Math.round);
+    const x0 = Math.round(a * box.x + e);
+    const x1 = Math.round(a * (box.x + box.width) + e);
+    const y0 = Math.round(d * box.y + f);
+    const y1 = Math.round(d * (box.y + box.height) + f);
     const [x, y] = [Math.min(x0, x1), Math.min(y0, y1)];
     const [width, height] = [Math.abs(x1 - x0), Math.abs(y1 - y0)];
     if (width < 1 || height < 1) return null;
     // The box's own position, now on the stamp's pixels, is all that is left out of the key.
     const { radius, top, bottom, borderWidth, border } = shape;
     const size = `${width} ${height} ${a} ${d} ${box.width} ${box.height}`;
-    const key = `box ${size} ${radius} ${borderWidth} ${[top, bottom, border].map(cssColor)}`;
+    const colors = `${cssColor(top)} ${cssColor(bottom)} ${cssColor(border)}`;
+    const key = `box ${size} ${radius} ${borderWidth} ${colors}`;
     const stamp = this.#get(key, () => ({
       image: drawn(width, height, (context) => {
         context.setTransform(a, 0, 0, d, e - x, f - y);
