@@ -1,6 +1,8 @@
 #include "session/token.h"
 
+#include "core/configuration.h"
 #include "engine/fault.h"
+#include "engine/services.h"
 #include "engine/strings.h"
 #include "session/cipher.h"
 #include "session/wire_json.h"
@@ -9,6 +11,15 @@ namespace tarovin {
 namespace {
 
 constexpr const char* kTokenKey = "UserToken";
+
+/// The token as last read, with the stored text and the keys that it was read with. Every request
+/// to the backend reads the token, and deciphering it anew costs a phone a good part of a frame.
+struct ReadToken {
+  std::string stored;
+  std::string passPhrase;
+  std::string salt;
+  std::string token;
+};
 
 std::optional<DTOUserPermissions> ReadPermissions(const std::vector<bool>& flags,
                                                   TokenSource source) {
@@ -53,7 +64,16 @@ void AdoptToken(const std::string& token, const Claims& claims) {
   if (Director().IsStudent()) Settings().SetInt("SerieId", claims.serieId);
 }
 
-std::string StoredToken() { return ReadSecret(kTokenKey); }
+std::string StoredToken() {
+  const Configuration& configuration = Configuration::Current();
+  ReadToken& last = ClassState<ReadToken>();
+  std::string stored = Settings().GetString(kTokenKey);
+  if (stored != last.stored || configuration.passPhrase != last.passPhrase ||
+      configuration.salt != last.salt) {
+    last = {std::move(stored), configuration.passPhrase, configuration.salt, ReadSecret(kTokenKey)};
+  }
+  return last.token;
+}
 
 void StoreToken(const std::string& token) { StoreSecret(kTokenKey, token); }
 
