@@ -37,10 +37,13 @@ export class Http {
       referrerPolicy: 'no-referrer',
       ...(confidential ? withoutForeignRedirects(url) : {}),
     };
-    fetchReply(url, options, maxReplyBytes, picture)
-      .catch((error) => [0, '', abandon.signal.aborted ? 'The request timed out' : error.message])
-      .then((reply) => this.#end(exchange, reply))
-      .finally(() => clearTimeout(timer));
+    // Starting a fetch costs a phone milliseconds, and the frame that asks for one goes first.
+    setTimeout(() =>
+      fetchReply(url, options, maxReplyBytes, picture)
+        .catch((error) => [0, '', abandon.signal.aborted ? 'The request timed out' : error.message])
+        .then((reply) => this.#end(exchange, reply))
+        .finally(() => clearTimeout(timer)),
+    );
   }
 
   takeReply(id) {
