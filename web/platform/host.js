@@ -10,6 +10,12 @@ const coarsePointer = matchMedia('(pointer: coarse)');
 let handheld = coarsePointer.matches;
 coarsePointer.addEventListener('change', (event) => (handheld = event.matches));
 
+const pendingLogs = [];
+
+function writeLogs() {
+  for (const [level, text] of pendingLogs.splice(0)) console[LOG_METHODS[level]](text);
+}
+
 export const host = {
   isHandheld: () => handheld,
 
@@ -18,7 +24,11 @@ export const host = {
 
   randomWord: () => crypto.getRandomValues(new Uint32Array(1))[0],
 
-  log: (level, text) => console[LOG_METHODS[level]](text),
+  // Writing to the console costs a phone milliseconds: the frame that logs goes first, and the
+  // lines follow in their order.
+  log(level, text) {
+    if (pendingLogs.push([level, text]) === 1) setTimeout(writeLogs);
+  },
 
   openAddress(url) {
     if (/^https?:\/\//i.test(url)) window.open(url, '_blank', 'noopener,noreferrer');
