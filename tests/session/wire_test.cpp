@@ -92,5 +92,21 @@ TEST_F(CipherTest, ADamagedOrForeignSecretReadsAsEmpty) {
   EXPECT_EQ(ReadSecret("Password"), "");
 }
 
+TEST_F(CipherTest, TheStoredTokenFollowsItsSettingAndTheKeys) {
+  StoreToken("a.b.c");
+  EXPECT_EQ(StoredToken(), "a.b.c");
+  const std::string first = Settings().GetString("UserToken");
+  StoreToken("d.e.f");
+  EXPECT_EQ(StoredToken(), "d.e.f");
+  Configuration::Current().salt = "another";
+  EXPECT_EQ(StoredToken(), "");
+  Configuration::Current().salt = "7C9E6679-7425-40DE-944B-E07FC1F90AE7";
+  EXPECT_EQ(StoredToken(), "d.e.f");
+  Settings().SetString("UserToken", first);
+  EXPECT_EQ(StoredToken(), "a.b.c");
+  DeleteToken();
+  EXPECT_EQ(StoredToken(), "");
+}
+
 }  // namespace
 }  // namespace tarovin
