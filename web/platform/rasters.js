@@ -52,10 +52,10 @@ export class Rasters {
     if (!(naturalWidth > 0 && naturalHeight > 0)) return;
     const scale = Math.min(1, STAND_IN_SIDE / Math.max(naturalWidth, naturalHeight));
     const size = wholeSize(naturalWidth * scale, naturalHeight * scale);
-    this.#cached(`${this.#record(image).id} stand-in`, () => rasterize(image, size).canvas);
+    this.#cached(`${this.#record(image).id} stand-in`, () => rasterize(image, size));
   }
 
-  /** A canvas with `image` as `shape` colors it, of this size or, if `zooming`, a nearby one. */
+  /** A raster of `image` as `shape` colors it, of this size or, if `zooming`, a nearby one. */
   get(image, shape, width, height, zooming) {
     const record = this.#record(image);
     const size = zooming ? nearbySize(record.sizes, width, height) : wholeSize(width, height);
@@ -96,7 +96,7 @@ export class Rasters {
   }
 
   #raster(image, shape, size, plainKey, look) {
-    const plain = () => this.#cached(plainKey, () => rasterize(image, size).canvas);
+    const plain = () => this.#cached(plainKey, () => rasterize(image, size));
     if (!look) return plain();
     const key = plainKey + look;
     if (!byPixel(shape)) return this.#cached(key, () => veiled(plain(), shape));
@@ -144,17 +144,17 @@ export class Rasters {
   #pixels(key, image, size) {
     const known = this.#cache.get(key);
     if (known) return known;
-    const context = rasterize(image, size, { willReadFrequently: true });
-    const pixels = context.getImageData(0, 0, size.width, size.height);
+    const context = createSurface(size.width, size.height, { willReadFrequently: true });
+    const pixels = drawn(context, image, size).getImageData(0, 0, size.width, size.height);
     return this.#cache.set(key, pixels, size.width * size.height);
   }
 
   #cached(key, make) {
     const known = this.#cache.get(key);
     if (known) return known;
-    const canvas = make();
-    // Even a tiny canvas takes memory, and the browser has only so many.
-    return this.#cache.set(key, canvas, Math.max(canvas.width * canvas.height, 128 * 128));
+    const raster = make();
+    // Even a tiny raster takes memory, and the browser has only so many canvases.
+    return this.#cache.set(key, raster, Math.max(raster.width * raster.height, 128 * 128));
   }
 }
 
@@ -199,8 +199,27 @@ function remember(sizes, size) {
   sizes.splice(8);
 }
 
-function rasterize(image, size, options) {
-  return drawn(createSurface(size.width, size.height, options), image, size);
+/** The picture drawn at this size, as a finished picture where the browser can make one. */
+function rasterize(image, size) {
+  const { context, done } = surface(size.width, size.height);
+  drawn(context, image, size);
+  return done();
+}
+
+/**
+ * A context to make a raster on, and `done()`, which gives the raster. A finished picture costs a
+ * frame less to copy than a canvas, which the browser checks for new drawing and prepares anew
+ * when it is first copied, and it keeps no drawing context alive. A browser that cannot draw off
+ * the page keeps the canvas.
+ */
+function surface(width, height) {
+  if (typeof OffscreenCanvas !== 'function') {
+    const context = createSurface(width, height);
+    return { context, done: () => context.canvas };
+  }
+  const canvas = new OffscreenCanvas(width, height);
+  const context = canvas.getContext('2d');
+  return { context, done: () => canvas.transferToImageBitmap() };
 }
 
 function drawn(context, image, { width, height }) {
@@ -222,13 +241,13 @@ function byPixel({ tint, flat, gray }) {
 
 /** Only the shape in the tint, or the picture darkened evenly. */
 function veiled(plain, { tint, flat }) {
-  const context = createSurface(plain.width, plain.height);
+  const { context, done } = surface(plain.width, plain.height);
   context.drawImage(plain, 0, 0);
   const veil = flat ? { ...tint, alpha: 1 } : { r: 0, g: 0, b: 0, alpha: 1 - tint.r / 255 };
   context.globalCompositeOperation = 'source-atop';
   context.fillStyle = cssColor(veil);
   context.fillRect(0, 0, plain.width, plain.height);
-  return context.canvas;
+  return done();
 }
 
 let filtersWork; // Whether canvases take filters, once it is known.
@@ -281,9 +300,9 @@ function svgElement(name, attributes) {
 function multiplied(pixels, { tint, gray }) {
   const colored = new ImageData(new Uint8ClampedArray(pixels.data), pixels.width, pixels.height);
   multiply(colored.data, tint, gray);
-  const context = createSurface(pixels.width, pixels.height);
+  const { context, done } = surface(pixels.width, pixels.height);
   context.putImageData(colored, 0, 0);
-  return context.canvas;
+  return done();
 }
 
 function multiply(rgba, tint, gray) {
