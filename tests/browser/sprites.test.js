@@ -152,6 +152,18 @@ test('a stamp is made for a look shown again, not for one that turns or zooms', 
   );
   assert.deepEqual(made, [null, null, true]);
 
+  // One that the frame could not finish in its time is made when the page is idle.
+  const wide = { ...BOX, box: { ...BOX.box, width: 700, height: 400 } };
+  const later = await page.evaluate((mark) => {
+    const due = [];
+    window.requestIdleCallback = (work) => due.push(work);
+    const inFrames = [sprites.stamps([mark])[0], sprites.late(mark, 0)];
+    const deadline = { didTimeout: false, timeRemaining: () => 1000 };
+    for (const work of due.splice(0)) work(deadline);
+    return [...inFrames, sprites.late(mark, 0)?.image.width];
+  }, wide);
+  assert.deepEqual(later, [null, null, 1400]);
+
   const growing = [1, 2, 3, 4].map((more) => ({ ...BOX, box: { ...BOX.box, width: 60 + more } }));
   const unstamped = [
     growing,
