@@ -95,6 +95,17 @@ test("the budget bounds a frame's new rasters, but a picture that has none gets 
   }
 });
 
+test('a picture slow to draw is expected to be as slow at a smaller size', () => {
+  const page = fakePage(4);
+  const rasters = new Rasters();
+  const image = picture();
+  rasters.prepare(image);
+  rasters.beginFrame();
+  assert.deepEqual(size(rasters.get(image, PLAIN, 40, 40, false)), [100, 100]);
+  page.runIdle(1000);
+  assert.equal(page.drawn, 2);
+});
+
 test('a picture that has arrived has a raster to stand in for its first size', () => {
   const page = fakePage(10);
   let repaints = 0;

@@ -10,8 +10,10 @@ const ZOOM_SCALES = { least: 0.5, most: 1.2 };
 
 // A frame spends at most this long on new rasters of pictures that it can show from another one.
 const FRAME_MS = 3;
-// What a raster costs per pixel, as a first guess until some have been timed.
+// What a raster costs per pixel, as a first guess until some have been timed, and what making any
+// raster costs over its pixels, as so many pixels more.
 const FIRST_MS_PER_PIXEL = 1e-5;
+const EACH_RASTER_PIXELS = 128 * 128;
 // An idle spell this long may take on any raster; a raster waits no longer than this for one.
 const LONG_IDLE_MS = 40;
 const MOST_WAIT_MS = 500;
@@ -26,7 +28,8 @@ const STAND_IN_SIDE = 512;
  */
 export class Rasters {
   #cache = new Cache(BUDGET_PIXELS);
-  #records = new WeakMap(); // For each image, a number for its keys and its last sizes.
+  // For each image, a number for its keys, its last sizes, and what its last raster cost.
+  #records = new WeakMap();
   #nextId = 0;
   #onMade;
   #spendable = Infinity; // The time left for new rasters in this frame.
@@ -52,7 +55,9 @@ export class Rasters {
     if (!(naturalWidth > 0 && naturalHeight > 0)) return;
     const scale = Math.min(1, STAND_IN_SIDE / Math.max(naturalWidth, naturalHeight));
     const size = wholeSize(naturalWidth * scale, naturalHeight * scale);
-    this.#cached(`${this.#record(image).id} stand-in`, () => rasterize(image, size));
+    const record = this.#record(image);
+    const make = () => this.#cached(`${record.id} stand-in`, () => rasterize(image, size));
+    this.#timed({ pixels: size.width * size.height, make, record });
   }
 
   /** A raster of `image` as `shape` colors it, of this size or, if `zooming`, a nearby one. */
@@ -68,7 +73,7 @@ export class Rasters {
     if (others.length === 0) others.push(...this.#standIns(record, shape, look));
     remember(record.sizes, size);
     const make = () => this.#raster(image, shape, size, plainKey(size), look);
-    const wanted = { pixels: size.width * size.height, make };
+    const wanted = { pixels: size.width * size.height, make, record };
     const dueKey = `${record.id}${look}`;
     if (others.length === 0 || this.#estimate(wanted) <= this.#spendable) {
       this.#due.delete(dueKey);
@@ -91,7 +96,9 @@ export class Rasters {
   }
 
   #record(image) {
-    if (!this.#records.has(image)) this.#records.set(image, { id: this.#nextId++, sizes: [] });
+    if (!this.#records.has(image)) {
+      this.#records.set(image, { id: this.#nextId++, sizes: [], last: { ms: 0, pixels: 1 } });
+    }
     return this.#records.get(image);
   }
 
@@ -104,16 +111,24 @@ export class Rasters {
     return this.#cached(key, () => tinted(image, size, shape) ?? multiplied(pixels(), shape));
   }
 
-  #estimate({ pixels }) {
-    return pixels * this.#msPerPixel;
+  /**
+   * What a raster is expected to cost: what its pixels do, but no less than the picture's last
+   * raster cost, and more in step if it has more pixels. A detailed picture costs more for its
+   * shapes than for its pixels, and such a cost shrinks little with its size.
+   */
+  #estimate({ pixels, record }) {
+    const { last } = record;
+    const byPixels = (pixels + EACH_RASTER_PIXELS) * this.#msPerPixel;
+    return Math.max(byPixels, last.ms * Math.max(1, pixels / last.pixels));
   }
 
   /** Makes a wanted raster, and learns from how long it took. */
-  #timed({ pixels, make }, spent = () => {}) {
+  #timed({ pixels, make, record }, spent = () => {}) {
     const start = performance.now();
     const raster = make();
     const ms = performance.now() - start;
-    this.#msPerPixel = 0.8 * this.#msPerPixel + 0.2 * (ms / pixels);
+    this.#msPerPixel = 0.8 * this.#msPerPixel + 0.2 * (ms / (pixels + EACH_RASTER_PIXELS));
+    record.last = { ms, pixels };
     spent(ms);
     return raster;
   }
