@@ -29,13 +29,19 @@ export class Sprites {
   #cache = new Cache(BUDGET_PIXELS);
   #sighted = new Cache(SIGHTINGS);
   #makingEnds = Infinity;
+  #eager = false;
   #msPerPixel = FIRST_MS_PER_PIXEL;
   #due = new Map(); // The stamps wanted that no frame had the time to make, by key.
   #idle = false;
 
-  /** Starts a frame, which has its own time for making stamps. */
-  startFrame() {
-    this.#makingEnds = performance.now() + MAKING_MS;
+  /**
+   * Starts a frame, which has its own time for making stamps, `ms` if it is given. A frame whose
+   * marks are `hidden` under an opaque cover makes them at their first showing: what is beneath
+   * such a cover is shown once it goes.
+   */
+  startFrame(ms = MAKING_MS, hidden = false) {
+    this.#makingEnds = performance.now() + ms;
+    this.#eager = hidden;
   }
 
   /** `mark` is a box whose edges fall between pixels. */
@@ -105,7 +111,7 @@ export class Sprites {
   #get(key, make, pixels) {
     const known = this.#cache.get(key);
     if (known) return known;
-    if (!this.#sighted.get(key)) {
+    if (!this.#sighted.get(key) && !this.#eager) {
       this.#sighted.set(key, true, 1);
       return null;
     }
