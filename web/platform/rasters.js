@@ -8,8 +8,9 @@ const LONGEST_SIDE = 4096;
 const ZOOM_HEADROOM = 1.25;
 const ZOOM_SCALES = { least: 0.5, most: 1.2 };
 
-// A frame spends at most this long on new rasters of pictures that it can show from another one.
-const FRAME_MS = 3;
+// A frame spends at most this long on new rasters of pictures that it can show from another one:
+// the time that a raster takes varies much more than its expected cost tells.
+const FRAME_MS = 1;
 // What a raster costs per pixel, as a first guess until some have been timed, and what making any
 // raster costs over its pixels, as so many pixels more.
 const FIRST_MS_PER_PIXEL = 1e-5;
