@@ -229,13 +229,12 @@ function rasterize(image, size) {
  * the page keeps the canvas.
  */
 function surface(width, height) {
-  if (typeof OffscreenCanvas !== 'function') {
-    const context = createSurface(width, height);
-    return { context, done: () => context.canvas };
-  }
-  const canvas = new OffscreenCanvas(width, height);
-  const context = canvas.getContext('2d');
-  return { context, done: () => canvas.transferToImageBitmap() };
+  // Some browsers have off-page canvases that cannot draw in two dimensions.
+  const canvas = typeof OffscreenCanvas === 'function' && new OffscreenCanvas(width, height);
+  const offPage = canvas && canvas.getContext('2d');
+  if (offPage) return { context: offPage, done: () => canvas.transferToImageBitmap() };
+  const context = createSurface(width, height);
+  return { context, done: () => context.canvas };
 }
 
 function drawn(context, image, { width, height }) {
