@@ -95,6 +95,38 @@ test("the budget bounds a frame's new rasters, but a picture that has none gets 
   }
 });
 
+test('a raster is a finished picture where the page can draw off itself, else a canvas', (t) => {
+  fakePage(0);
+  const finished = { finished: true, width: 50, height: 50 };
+  const offPage = (context) =>
+    class {
+      getContext = () => context && { ...context, drawImage() {}, scale() {} };
+      transferToImageBitmap = () => finished;
+    };
+  t.after(() => delete globalThis.OffscreenCanvas);
+  const cases = [
+    ['off-page canvases that draw', offPage({}), finished],
+    ['off-page canvases that cannot draw', offPage(null), undefined],
+    ['no off-page canvases', undefined, undefined],
+  ];
+  for (const [name, OffscreenCanvas, expected] of cases) {
+    globalThis.OffscreenCanvas = OffscreenCanvas;
+    const raster = new Rasters().get(picture(), PLAIN, 50, 50, false);
+    assert.equal(raster.finished, expected?.finished, name);
+  }
+});
+
+test('a picture slow to draw is expected to be as slow at a smaller size', () => {
+  const page = fakePage(4);
+  const rasters = new Rasters();
+  const image = picture();
+  rasters.prepare(image);
+  rasters.beginFrame();
+  assert.deepEqual(size(rasters.get(image, PLAIN, 40, 40, false)), [100, 100]);
+  page.runIdle(1000);
+  assert.equal(page.drawn, 2);
+});
+
 test('a picture that has arrived has a raster to stand in for its first size', () => {
   const page = fakePage(10);
   let repaints = 0;

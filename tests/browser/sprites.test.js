@@ -67,10 +67,18 @@ async function openPage(t) {
     window.sprites = {
       /** The stamps of marks painted one after another, or null where a mark is drawn anew. */
       stamps: (marks) => marks.map((mark) => sprites[mark.shape.kind](mark)),
-      /** The stamp of a mark shown before, in a frame that has spent `ms` on other things. */
-      late(mark, ms) {
-        sprites.startFrame();
+      /**
+       * The stamp of a mark shown before, in a frame that has spent `ms` on other things, of the
+       * time for stamps that it has, `budget` if given.
+       */
+      late(mark, ms, budget = undefined) {
+        sprites.startFrame(budget);
         for (const end = performance.now() + ms; performance.now() < end; );
+        return sprites[mark.shape.kind](mark);
+      },
+      /** The stamp of a mark in a frame that paints it under an opaque cover. */
+      covered(mark) {
+        sprites.startFrame(10, true);
         return sprites[mark.shape.kind](mark);
       },
       /**
@@ -147,10 +155,25 @@ test('a stamp is made for a look shown again, not for one that turns or zooms', 
 
   // Stamps are made while the frame has time for them, and the rest in frames to come.
   const made = await page.evaluate(
-    (mark) => [sprites.stamps([mark])[0], sprites.late(mark, 3), sprites.late(mark, 0) !== null],
+    (mark) => [sprites.stamps([mark])[0], sprites.late(mark, 3), sprites.late(mark, 0, 50) !== null],
     recolored(TEXT, { text: 'Mais tarde' }),
   );
   assert.deepEqual(made, [null, null, true]);
+  // What is painted under a cover is shown when it goes: its stamp is made at once.
+  const covered = recolored(TEXT, { text: 'Sob a cortina' });
+  assert.notEqual(await page.evaluate((mark) => sprites.covered(mark), covered), null);
+
+  // One that the frame could not finish in its time is made when the page is idle.
+  const wide = { ...BOX, box: { ...BOX.box, width: 700, height: 400 } };
+  const later = await page.evaluate((mark) => {
+    const due = [];
+    window.requestIdleCallback = (work) => due.push(work);
+    const inFrames = [sprites.stamps([mark])[0], sprites.late(mark, 0, 0)];
+    const deadline = { didTimeout: false, timeRemaining: () => 1000 };
+    for (const work of due.splice(0)) work(deadline);
+    return [...inFrames, sprites.late(mark, 0)?.image.width];
+  }, wide);
+  assert.deepEqual(later, [null, null, 1400]);
 
   const growing = [1, 2, 3, 4].map((more) => ({ ...BOX, box: { ...BOX.box, width: 60 + more } }));
   const unstamped = [

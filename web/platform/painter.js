@@ -8,6 +8,10 @@ import * as shapes from './shapes.js';
 import { Sprites } from './sprites.js';
 
 const MOST_PIXELS = 3840 * 2160;
+// What a frame may spend on new rasters and stamps while an opaque cover hides what it paints, as a
+// change of screen does while the next screen loads: none of it is seen, so its time is not felt.
+const COVERED_MS = { rasters: 20, stamps: 10 };
+const COVER_DEPTH = 12; // How many of the last marks may lie above such a cover.
 
 /** Paints the app's marks on a canvas that has one pixel for each pixel of the display. */
 export class Painter {
@@ -68,14 +72,12 @@ export class Painter {
   }
 
   paint(numbers, texts) {
-    this.#rasters.beginFrame();
     this.#paintJob(this.#context, unpackJob(numbers, texts));
   }
 
   capture(numbers, texts, width, height) {
     const context = createSurface(width, height);
-    this.#rasters.beginFrame(Infinity);
-    this.#paintJob(context, unpackJob(numbers, texts));
+    this.#paintJob(context, unpackJob(numbers, texts), Infinity);
     return fromBinaryString(atob(context.canvas.toDataURL('image/png').split(',')[1]));
   }
 
@@ -84,15 +86,23 @@ export class Painter {
     this.#wake();
   }
 
-  #paintJob(context, { damage, marks }) {
-    this.#sprites.startFrame();
+  /** Paints a job, with `rasterMs` for new rasters, or longer for what lies under a cover. */
+  #paintJob(context, { damage, marks }, rasterMs = undefined) {
+    const cover = coverOf(marks, damage, context.canvas);
+    const startMarks = (hidden) => {
+      this.#rasters.beginFrame(hidden ? Math.max(COVERED_MS.rasters, rasterMs ?? 0) : rasterMs);
+      this.#sprites.startFrame(hidden ? COVERED_MS.stamps : undefined, hidden);
+    };
+    startMarks(cover > 0);
     saved(context, () => {
       clip(context, damage);
       context.fillStyle = 'black';
       context.fill();
       // A mark sets the transform, the alpha and the colors that it paints with. Only one with a
       // clip of its own needs the state saved around it: the canvas's calls cost a phone dearly.
-      for (const mark of marks) {
+      for (let index = 0; index < marks.length; index++) {
+        const mark = marks[index];
+        if (index === cover) startMarks(false);
         if (mark.opacity <= 0) continue;
         if (contains(mark.clip, mark.bounds)) {
           this.#paintMark(context, mark);
@@ -154,6 +164,29 @@ export class Painter {
       context.drawImage(raster, box.x, box.y, box.width, box.height);
     }
   }
+}
+
+/**
+ * The index of an opaque box over most of the screen and all of the damage among the last few
+ * marks, as a change of screen draws over the next screen while it loads, or -1. The marks below
+ * it are not seen.
+ */
+function coverOf(marks, damage, screen) {
+  const most = 0.5 * screen.width * screen.height;
+  for (let index = marks.length - 1; index >= Math.max(marks.length - COVER_DEPTH, 0); index--) {
+    const { shape, transform, box, clip, opacity } = marks[index];
+    if (shape.kind !== 'box' || opacity < 1 || shape.radius > 0) continue;
+    if (shape.top.alpha < 1 || shape.bottom.alpha < 1) continue;
+    const [a, b, c, d, e, f] = transform;
+    if (b !== 0 || c !== 0) continue;
+    const [x0, x1] = [a * box.x + e, a * (box.x + box.width) + e];
+    const [y0, y1] = [d * box.y + f, d * (box.y + box.height) + f];
+    const [x, y] = [Math.min(x0, x1), Math.min(y0, y1)];
+    const covers = { x, y, width: Math.max(x0, x1) - x, height: Math.max(y0, y1) - y };
+    if (covers.width * covers.height < most) continue;
+    if (damage.every((rect) => contains(covers, rect) && contains(clip, rect))) return index;
+  }
+  return -1;
 }
 
 /** Paints a mark on a surface whose origin lies at `origin` on the screen. */

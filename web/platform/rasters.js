@@ -8,10 +8,13 @@ const LONGEST_SIDE = 4096;
 const ZOOM_HEADROOM = 1.25;
 const ZOOM_SCALES = { least: 0.5, most: 1.2 };
 
-// A frame spends at most this long on new rasters of pictures that it can show from another one.
-const FRAME_MS = 3;
-// What a raster costs per pixel, as a first guess until some have been timed.
+// A frame spends at most this long on new rasters of pictures that it can show from another one:
+// the time that a raster takes varies much more than its expected cost tells.
+const FRAME_MS = 1;
+// What a raster costs per pixel, as a first guess until some have been timed, and what making any
+// raster costs over its pixels, as so many pixels more.
 const FIRST_MS_PER_PIXEL = 1e-5;
+const EACH_RASTER_PIXELS = 128 * 128;
 // An idle spell this long may take on any raster; a raster waits no longer than this for one.
 const LONG_IDLE_MS = 40;
 const MOST_WAIT_MS = 500;
@@ -26,7 +29,8 @@ const STAND_IN_SIDE = 512;
  */
 export class Rasters {
   #cache = new Cache(BUDGET_PIXELS);
-  #records = new WeakMap(); // For each image, a number for its keys and its last sizes.
+  // For each image, a number for its keys, its last sizes, and what its last raster cost.
+  #records = new WeakMap();
   #nextId = 0;
   #onMade;
   #spendable = Infinity; // The time left for new rasters in this frame.
@@ -52,10 +56,12 @@ export class Rasters {
     if (!(naturalWidth > 0 && naturalHeight > 0)) return;
     const scale = Math.min(1, STAND_IN_SIDE / Math.max(naturalWidth, naturalHeight));
     const size = wholeSize(naturalWidth * scale, naturalHeight * scale);
-    this.#cached(`${this.#record(image).id} stand-in`, () => rasterize(image, size).canvas);
+    const record = this.#record(image);
+    const make = () => this.#cached(`${record.id} stand-in`, () => rasterize(image, size));
+    this.#timed({ pixels: size.width * size.height, make, record });
   }
 
-  /** A canvas with `image` as `shape` colors it, of this size or, if `zooming`, a nearby one. */
+  /** A raster of `image` as `shape` colors it, of this size or, if `zooming`, a nearby one. */
   get(image, shape, width, height, zooming) {
     const record = this.#record(image);
     const size = zooming ? nearbySize(record.sizes, width, height) : wholeSize(width, height);
@@ -68,7 +74,7 @@ export class Rasters {
     if (others.length === 0) others.push(...this.#standIns(record, shape, look));
     remember(record.sizes, size);
     const make = () => this.#raster(image, shape, size, plainKey(size), look);
-    const wanted = { pixels: size.width * size.height, make };
+    const wanted = { pixels: size.width * size.height, make, record };
     const dueKey = `${record.id}${look}`;
     if (others.length === 0 || this.#estimate(wanted) <= this.#spendable) {
       this.#due.delete(dueKey);
@@ -91,12 +97,14 @@ export class Rasters {
   }
 
   #record(image) {
-    if (!this.#records.has(image)) this.#records.set(image, { id: this.#nextId++, sizes: [] });
+    if (!this.#records.has(image)) {
+      this.#records.set(image, { id: this.#nextId++, sizes: [], last: { ms: 0, pixels: 1 } });
+    }
     return this.#records.get(image);
   }
 
   #raster(image, shape, size, plainKey, look) {
-    const plain = () => this.#cached(plainKey, () => rasterize(image, size).canvas);
+    const plain = () => this.#cached(plainKey, () => rasterize(image, size));
     if (!look) return plain();
     const key = plainKey + look;
     if (!byPixel(shape)) return this.#cached(key, () => veiled(plain(), shape));
@@ -104,16 +112,24 @@ export class Rasters {
     return this.#cached(key, () => tinted(image, size, shape) ?? multiplied(pixels(), shape));
   }
 
-  #estimate({ pixels }) {
-    return pixels * this.#msPerPixel;
+  /**
+   * What a raster is expected to cost: what its pixels do, but no less than the picture's last
+   * raster cost, and more in step if it has more pixels. A detailed picture costs more for its
+   * shapes than for its pixels, and such a cost shrinks little with its size.
+   */
+  #estimate({ pixels, record }) {
+    const { last } = record;
+    const byPixels = (pixels + EACH_RASTER_PIXELS) * this.#msPerPixel;
+    return Math.max(byPixels, last.ms * Math.max(1, pixels / last.pixels));
   }
 
   /** Makes a wanted raster, and learns from how long it took. */
-  #timed({ pixels, make }, spent = () => {}) {
+  #timed({ pixels, make, record }, spent = () => {}) {
     const start = performance.now();
     const raster = make();
     const ms = performance.now() - start;
-    this.#msPerPixel = 0.8 * this.#msPerPixel + 0.2 * (ms / pixels);
+    this.#msPerPixel = 0.8 * this.#msPerPixel + 0.2 * (ms / (pixels + EACH_RASTER_PIXELS));
+    record.last = { ms, pixels };
     spent(ms);
     return raster;
   }
@@ -144,17 +160,17 @@ export class Rasters {
   #pixels(key, image, size) {
     const known = this.#cache.get(key);
     if (known) return known;
-    const context = rasterize(image, size, { willReadFrequently: true });
-    const pixels = context.getImageData(0, 0, size.width, size.height);
+    const context = createSurface(size.width, size.height, { willReadFrequently: true });
+    const pixels = drawn(context, image, size).getImageData(0, 0, size.width, size.height);
     return this.#cache.set(key, pixels, size.width * size.height);
   }
 
   #cached(key, make) {
     const known = this.#cache.get(key);
     if (known) return known;
-    const canvas = make();
-    // Even a tiny canvas takes memory, and the browser has only so many.
-    return this.#cache.set(key, canvas, Math.max(canvas.width * canvas.height, 128 * 128));
+    const raster = make();
+    // Even a tiny raster takes memory, and the browser has only so many canvases.
+    return this.#cache.set(key, raster, Math.max(raster.width * raster.height, 128 * 128));
   }
 }
 
@@ -199,8 +215,26 @@ function remember(sizes, size) {
   sizes.splice(8);
 }
 
-function rasterize(image, size, options) {
-  return drawn(createSurface(size.width, size.height, options), image, size);
+/** The picture drawn at this size, as a finished picture where the browser can make one. */
+function rasterize(image, size) {
+  const { context, done } = surface(size.width, size.height);
+  drawn(context, image, size);
+  return done();
+}
+
+/**
+ * A context to make a raster on, and `done()`, which gives the raster. A finished picture costs a
+ * frame less to copy than a canvas, which the browser checks for new drawing and prepares anew
+ * when it is first copied, and it keeps no drawing context alive. A browser that cannot draw off
+ * the page keeps the canvas.
+ */
+function surface(width, height) {
+  // Some browsers have off-page canvases that cannot draw in two dimensions.
+  const canvas = typeof OffscreenCanvas === 'function' && new OffscreenCanvas(width, height);
+  const offPage = canvas && canvas.getContext('2d');
+  if (offPage) return { context: offPage, done: () => canvas.transferToImageBitmap() };
+  const context = createSurface(width, height);
+  return { context, done: () => context.canvas };
 }
 
 function drawn(context, image, { width, height }) {
@@ -222,13 +256,13 @@ function byPixel({ tint, flat, gray }) {
 
 /** Only the shape in the tint, or the picture darkened evenly. */
 function veiled(plain, { tint, flat }) {
-  const context = createSurface(plain.width, plain.height);
+  const { context, done } = surface(plain.width, plain.height);
   context.drawImage(plain, 0, 0);
   const veil = flat ? { ...tint, alpha: 1 } : { r: 0, g: 0, b: 0, alpha: 1 - tint.r / 255 };
   context.globalCompositeOperation = 'source-atop';
   context.fillStyle = cssColor(veil);
   context.fillRect(0, 0, plain.width, plain.height);
-  return context.canvas;
+  return done();
 }
 
 let filtersWork; // Whether canvases take filters, once it is known.
@@ -281,9 +315,9 @@ function svgElement(name, attributes) {
 function multiplied(pixels, { tint, gray }) {
   const colored = new ImageData(new Uint8ClampedArray(pixels.data), pixels.width, pixels.height);
   multiply(colored.data, tint, gray);
-  const context = createSurface(pixels.width, pixels.height);
+  const { context, done } = surface(pixels.width, pixels.height);
   context.putImageData(colored, 0, 0);
-  return context.canvas;
+  return done();
 }
 
 function multiply(rgba, tint, gray) {

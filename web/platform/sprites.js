@@ -11,9 +11,14 @@ const LEAST_COST = 64 * 64; // What keeping even a tiny picture costs.
 const TEXT_GRAIN = 16; // A text's size in pixels is rounded to this share of a pixel.
 const INK_MARGIN = 2; // Pixels around a text's ink, for its anti-aliasing.
 const SIGHTINGS = 1024; // Looks that have been shown once, and will be kept if shown again.
-// Making a stamp costs more than drawing the mark once: a frame makes them only for so long, and
-// draws the rest as they are, to be made in the frames that follow.
+// Making a stamp costs more than drawing the mark once: a frame makes only those that it expects
+// to finish within this time, and draws the rest as they are, to be made when the page is idle.
 const MAKING_MS = 1.5;
+// What making a stamp costs per pixel, as a first guess until some have been timed.
+const FIRST_MS_PER_PIXEL = 2e-5;
+// A stamp waits no longer than this for an idle spell; only so many wait at a time.
+const MOST_WAIT_MS = 500;
+const MOST_DUE = 64;
 
 /**
  * A stamp: `image`, to be drawn unscaled with its top left corner on the screen's pixel `x`, `y`.
@@ -24,10 +29,19 @@ export class Sprites {
   #cache = new Cache(BUDGET_PIXELS);
   #sighted = new Cache(SIGHTINGS);
   #makingEnds = Infinity;
+  #eager = false;
+  #msPerPixel = FIRST_MS_PER_PIXEL;
+  #due = new Map(); // The stamps wanted that no frame had the time to make, by key.
+  #idle = false;
 
-  /** Starts a frame, which has its own time for making stamps. */
-  startFrame() {
-    this.#makingEnds = performance.now() + MAKING_MS;
+  /**
+   * Starts a frame, which has its own time for making stamps, `ms` if it is given. A frame whose
+   * marks are `hidden` under an opaque cover makes them at their first showing: what is beneath
+   * such a cover is shown once it goes.
+   */
+  startFrame(ms = MAKING_MS, hidden = false) {
+    this.#makingEnds = performance.now() + ms;
+    this.#eager = hidden;
   }
 
   /** `mark` is a box whose edges fall between pixels. */
@@ -47,12 +61,16 @@ export class Sprites {
     const size = `${width} ${height} ${a} ${d} ${box.width} ${box.height}`;
     const colors = `${cssColor(top)} ${cssColor(bottom)} ${cssColor(border)}`;
     const key = `box ${size} ${radius} ${borderWidth} ${colors}`;
-    const stamp = this.#get(key, () => ({
-      image: drawn(width, height, (context) => {
-        context.setTransform(a, 0, 0, d, e - x, f - y);
-        shapes.box(context, mark);
+    const stamp = this.#get(
+      key,
+      () => ({
+        image: drawn(width, height, (context) => {
+          context.setTransform(a, 0, 0, d, e - x, f - y);
+          shapes.box(context, mark);
+        }),
       }),
-    }));
+      width * height,
+    );
     return stamp ? { image: stamp.image, x, y } : null;
   }
 
@@ -80,24 +98,69 @@ export class Sprites {
         shapes.text(context, mark);
       });
       return { image, left, up };
-    });
+    }, pixels * pixels * shape.text.length);
     if (!stamp) return null;
     return { image: stamp.image, x: Math.round(e) + stamp.left, y: Math.round(f) + stamp.up };
   }
 
-  /** What `make` gives, made once for `key` when it is asked for again; it costs its pixels. */
-  #get(key, make) {
+  /**
+   * What `make` gives, made once for `key` when it is asked for again; it costs its pixels. The
+   * frame makes it if it expects to have the time, judged by `pixels`, a guess of its size; if not,
+   * it is made when the page is idle, and shown from the next frame on.
+   */
+  #get(key, make, pixels) {
     const known = this.#cache.get(key);
     if (known) return known;
-    if (!this.#sighted.get(key)) {
+    if (!this.#sighted.get(key) && !this.#eager) {
       this.#sighted.set(key, true, 1);
       return null;
     }
-    if (performance.now() > this.#makingEnds) return null;
-    const made = make();
-    const pixels = made.image ? made.image.width * made.image.height : 0;
-    return this.#cache.set(key, made, Math.max(pixels, LEAST_COST));
+    const wanted = { key, make, pixels };
+    if (performance.now() + pixels * this.#msPerPixel > this.#makingEnds) {
+      this.#due.set(key, wanted);
+      if (this.#due.size > MOST_DUE) this.#due.delete(this.#due.keys().next().value);
+      this.#makeWhenIdle();
+      return null;
+    }
+    this.#due.delete(key);
+    return this.#made(wanted);
   }
+
+  /** Makes a wanted stamp and keeps it, and learns from how long it took. */
+  #made({ key, make, pixels }) {
+    const start = performance.now();
+    const made = make();
+    const ms = performance.now() - start;
+    this.#msPerPixel = 0.8 * this.#msPerPixel + 0.2 * (ms / Math.max(pixels, 1));
+    const kept = made.image ? made.image.width * made.image.height : 0;
+    return this.#cache.set(key, made, Math.max(kept, LEAST_COST));
+  }
+
+  #makeWhenIdle() {
+    if (this.#idle) return;
+    this.#idle = true;
+    whenIdle((deadline) => {
+      this.#idle = false;
+      let made = 0;
+      for (const wanted of this.#due.values()) {
+        const expected = wanted.pixels * this.#msPerPixel;
+        if (!(made === 0 && deadline.didTimeout) && expected > deadline.timeRemaining()) break;
+        this.#due.delete(wanted.key);
+        this.#made(wanted);
+        made++;
+      }
+      if (this.#due.size > 0) this.#makeWhenIdle();
+    });
+  }
+}
+
+/** Runs `work(deadline)` when the page is idle, or after a while even if it never is. */
+function whenIdle(work) {
+  if (globalThis.requestIdleCallback) {
+    requestIdleCallback(work, { timeout: MOST_WAIT_MS });
+    return;
+  }
+  setTimeout(() => work({ didTimeout: true, timeRemaining: () => 0 }), MOST_WAIT_MS / 10);
 }
 
 /**
