@@ -14,16 +14,19 @@ const SIGHTINGS = 1024; // Looks that have been shown once, and will be kept if 
 // Making a stamp costs more than drawing the mark once: a frame makes them only for so long, and
 // draws the rest as they are, to be made in the frames that follow.
 const MAKING_MS = 1.5;
+const MOST_SIZES = 4; // Keys of a box's stamps that are kept with it, for sizes a pixel apart.
 
 /**
  * A stamp: `image`, to be drawn unscaled with its top left corner on the screen's pixel `x`, `y`.
  * Null when the mark is not upright at a steady size, and so must be drawn as it is. So is a look
- * that is shown for the first time: one that changes in every frame is not worth keeping.
+ * that is shown for the first time: one that changes in every frame is not worth keeping. A mark's
+ * shape is a value, never changed once made: the key of its stamp is kept with it.
  */
 export class Sprites {
   #cache = new Cache(BUDGET_PIXELS);
   #sighted = new Cache(SIGHTINGS);
   #makingEnds = Infinity;
+  #keys = new WeakMap(); // For each shape, the key of its stamp at the size it was last shown.
 
   /** Starts a frame, which has its own time for making stamps. */
   startFrame() {
@@ -33,56 +36,71 @@ export class Sprites {
   /** `mark` is a box whose edges fall between pixels. */
   box(mark) {
     const { box, shape, transform, zooming } = mark;
-    const [a, b, c, d, e, f] = transform;
-    if (zooming || b !== 0 || c !== 0 || !isWorthKeeping(shape)) return null;
+    const a = transform[0];
+    const d = transform[3];
+    const e = transform[4];
+    const f = transform[5];
+    if (zooming || transform[1] !== 0 || transform[2] !== 0) return null;
     const x0 = Math.round(a * box.x + e);
     const x1 = Math.round(a * (box.x + box.width) + e);
     const y0 = Math.round(d * box.y + f);
     const y1 = Math.round(d * (box.y + box.height) + f);
-    const [x, y] = [Math.min(x0, x1), Math.min(y0, y1)];
-    const [width, height] = [Math.abs(x1 - x0), Math.abs(y1 - y0)];
+    const width = Math.abs(x1 - x0);
+    const height = Math.abs(y1 - y0);
     if (width < 1 || height < 1) return null;
     // The box's own position, now on the stamp's pixels, is all that is left out of the key.
-    const { radius, top, bottom, borderWidth, border } = shape;
-    const size = `${width} ${height} ${a} ${d} ${box.width} ${box.height}`;
-    const colors = `${cssColor(top)} ${cssColor(bottom)} ${cssColor(border)}`;
-    const key = `box ${size} ${radius} ${borderWidth} ${colors}`;
-    const stamp = this.#get(key, () => ({
-      image: drawn(width, height, (context) => {
-        context.setTransform(a, 0, 0, d, e - x, f - y);
-        shapes.box(context, mark);
-      }),
-    }));
+    let known = this.#keys.get(shape);
+    if (!known) {
+      const worth = isWorthKeeping(shape);
+      const { radius, top, bottom, borderWidth, border } = shape;
+      const colors = `${cssColor(top)} ${cssColor(bottom)} ${cssColor(border)}`;
+      const look = `${radius} ${borderWidth} ${colors}`;
+      known = { worth, look, bySize: new Map(), a: 0, d: 0, boxWidth: 0, boxHeight: 0 };
+      this.#keys.set(shape, known);
+    }
+    if (!known.worth) return null;
+    const { bySize } = known;
+    if (known.a !== a || known.d !== d || known.boxWidth !== box.width) bySize.clear();
+    else if (known.boxHeight !== box.height || bySize.size >= MOST_SIZES) bySize.clear();
+    known.a = a;
+    known.d = d;
+    known.boxWidth = box.width;
+    known.boxHeight = box.height;
+    // A box that moves by parts of a pixel spans one pixel more or less from frame to frame.
+    const pixels = width * 65536 + height;
+    let key = bySize.get(pixels);
+    if (key === undefined) {
+      const size = `${width} ${height} ${a} ${d} ${box.width} ${box.height}`;
+      bySize.set(pixels, (key = `box ${size} ${known.look}`));
+    }
+    const x = Math.min(x0, x1);
+    const y = Math.min(y0, y1);
+    // A stamp that is kept is taken without making how to make it, which would be garbage.
+    const stamp = this.#cache.get(key) ?? this.#get(key, boxMaker(mark, x, y, width, height));
     return stamp ? { image: stamp.image, x, y } : null;
   }
 
+  /** As `box`, for a text. */
   text(mark) {
     const { shape, transform, zooming } = mark;
-    const [a, b, c, d, e, f] = transform;
-    if (zooming || b !== 0 || c !== 0 || a !== d || !(a > 0) || !(shape.size > 0)) return null;
-    const pixels = Math.round(shape.size * a * TEXT_GRAIN) / TEXT_GRAIN;
-    const { outlineWidth, outline, color } = shape;
-    const rim = outlineWidth > 0 ? outlineWidth * a : 0;
-    const colors = `${cssColor(color)} ${rim > 0 ? cssColor(outline) : ''}`;
-    const key = `text ${shape.font} ${pixels} ${rim / pixels} ${colors} ${shape.text}`;
-
-    const stamp = this.#get(key, () => {
-      // The ink's box around the baseline's start, at this size, in whole pixels.
-      const ink = inkBox(shape.font, shape.text);
-      const margin = rim + INK_MARGIN;
-      const left = Math.floor(ink.left * pixels - margin);
-      const up = Math.floor(ink.top * pixels - margin);
-      const width = Math.ceil(ink.right * pixels + margin) - left;
-      const height = Math.ceil(ink.bottom * pixels + margin) - up;
-      const stretch = pixels / shape.size;
-      const image = drawn(width, height, (context) => {
-        context.setTransform(stretch, 0, 0, stretch, -left, -up);
-        shapes.text(context, mark);
-      });
-      return { image, left, up };
-    });
+    const a = transform[0];
+    if (zooming || transform[1] !== 0 || transform[2] !== 0 || a !== transform[3]) return null;
+    if (!(a > 0) || !(shape.size > 0)) return null;
+    let known = this.#keys.get(shape);
+    if (!known || known.a !== a) {
+      const pixels = Math.round(shape.size * a * TEXT_GRAIN) / TEXT_GRAIN;
+      const { outlineWidth, outline, color } = shape;
+      const rim = outlineWidth > 0 ? outlineWidth * a : 0;
+      const colors = `${cssColor(color)} ${rim > 0 ? cssColor(outline) : ''}`;
+      const key = `text ${shape.font} ${pixels} ${rim / pixels} ${colors} ${shape.text}`;
+      known = { a, pixels, rim, key };
+      this.#keys.set(shape, known);
+    }
+    const { pixels, rim, key } = known;
+    const stamp = this.#cache.get(key) ?? this.#get(key, textMaker(mark, pixels, rim));
     if (!stamp) return null;
-    return { image: stamp.image, x: Math.round(e) + stamp.left, y: Math.round(f) + stamp.up };
+    const x = Math.round(transform[4]) + stamp.left;
+    return { image: stamp.image, x, y: Math.round(transform[5]) + stamp.up };
   }
 
   /** What `make` gives, made once for `key` when it is asked for again; it costs its pixels. */
@@ -98,6 +116,36 @@ export class Sprites {
     const pixels = made.image ? made.image.width * made.image.height : 0;
     return this.#cache.set(key, made, Math.max(pixels, LEAST_COST));
   }
+}
+
+// How to make a stamp, from what the mark is now: the painter reuses its marks for the next.
+function boxMaker({ box, transform, shape }, x, y, width, height) {
+  const [a, , , d, e, f] = transform;
+  const still = { box: { ...box }, transform: [a, 0, 0, d, e, f], shape };
+  return () => ({
+    image: drawn(width, height, (context) => {
+      context.setTransform(a, 0, 0, d, e - x, f - y);
+      shapes.box(context, still);
+    }),
+  });
+}
+
+function textMaker({ shape }, pixels, rim) {
+  return () => {
+    // The ink's box around the baseline's start, at this size, in whole pixels.
+    const ink = inkBox(shape.font, shape.text);
+    const margin = rim + INK_MARGIN;
+    const left = Math.floor(ink.left * pixels - margin);
+    const up = Math.floor(ink.top * pixels - margin);
+    const width = Math.ceil(ink.right * pixels + margin) - left;
+    const height = Math.ceil(ink.bottom * pixels + margin) - up;
+    const stretch = pixels / shape.size;
+    const image = drawn(width, height, (context) => {
+      context.setTransform(stretch, 0, 0, stretch, -left, -up);
+      shapes.text(context, { shape });
+    });
+    return { image, left, up };
+  };
 }
 
 /**
