@@ -31,6 +31,7 @@ export class Painter {
     shape: null,
   };
   #clip = { x: 0, y: 0, width: 0, height: 0 };
+  #stamp = { image: null, x: 0, y: 0 };
   #layer = createSurface(1, 1);
   #context;
   #wake;
@@ -138,7 +139,7 @@ export class Painter {
     else if (kind === 'polygon') paintShape(context, mark);
     else {
       const fitted = kind === 'box' ? crisp(mark, this.#fitted) : mark;
-      const stamp = this.#sprites[kind](fitted);
+      const stamp = this.#sprites[kind](fitted, this.#stamp);
       if (stamp) paintStamp(context, stamp);
       else if (mark.opacity < 1 && outlineWidth > 0) this.#paintAsOne(context, mark);
       else paintShape(context, fitted);

@@ -14,7 +14,6 @@ const SIGHTINGS = 1024; // Looks that have been shown once, and will be kept if 
 // Making a stamp costs more than drawing the mark once: a frame makes them only for so long, and
 // draws the rest as they are, to be made in the frames that follow.
 const MAKING_MS = 1.5;
-const MOST_SIZES = 4; // Keys of a box's stamps that are kept with it, for sizes a pixel apart.
 
 /**
  * A stamp: `image`, to be drawn unscaled with its top left corner on the screen's pixel `x`, `y`.
@@ -33,8 +32,8 @@ export class Sprites {
     this.#makingEnds = performance.now() + MAKING_MS;
   }
 
-  /** `mark` is a box whose edges fall between pixels. */
-  box(mark) {
+  /** `mark` is a box whose edges fall between pixels. The stamp is written into `into` if given. */
+  box(mark, into) {
     const { box, shape, transform, zooming } = mark;
     const a = transform[0];
     const d = transform[3];
@@ -55,33 +54,42 @@ export class Sprites {
       const { radius, top, bottom, borderWidth, border } = shape;
       const colors = `${cssColor(top)} ${cssColor(bottom)} ${cssColor(border)}`;
       const look = `${radius} ${borderWidth} ${colors}`;
-      known = { worth, look, bySize: new Map(), a: 0, d: 0, boxWidth: 0, boxHeight: 0 };
+      const sizes = { pixels: [-1, -1], keys: ['', ''] };
+      known = { worth, look, a: 0, d: 0, boxWidth: 0, boxHeight: 0, ...sizes };
       this.#keys.set(shape, known);
     }
     if (!known.worth) return null;
-    const { bySize } = known;
-    if (known.a !== a || known.d !== d || known.boxWidth !== box.width) bySize.clear();
-    else if (known.boxHeight !== box.height || bySize.size >= MOST_SIZES) bySize.clear();
-    known.a = a;
-    known.d = d;
-    known.boxWidth = box.width;
-    known.boxHeight = box.height;
-    // A box that moves by parts of a pixel spans one pixel more or less from frame to frame.
-    const pixels = width * 65536 + height;
-    let key = bySize.get(pixels);
-    if (key === undefined) {
-      const size = `${width} ${height} ${a} ${d} ${box.width} ${box.height}`;
-      bySize.set(pixels, (key = `box ${size} ${known.look}`));
+    const { pixels, keys } = known;
+    const scaled = known.a !== a || known.d !== d;
+    if (scaled || known.boxWidth !== box.width || known.boxHeight !== box.height) {
+      pixels[0] = pixels[1] = -1;
+      known.a = a;
+      known.d = d;
+      known.boxWidth = box.width;
+      known.boxHeight = box.height;
+    }
+    // A box that moves by parts of a pixel spans a pixel more or less from frame to frame: the keys
+    // of its last two sizes are kept.
+    const size = width * 65536 + height;
+    let key;
+    if (pixels[0] === size) key = keys[0];
+    else if (pixels[1] === size) key = keys[1];
+    else {
+      key = `box ${width} ${height} ${a} ${d} ${box.width} ${box.height} ${known.look}`;
+      pixels[1] = pixels[0];
+      keys[1] = keys[0];
+      pixels[0] = size;
+      keys[0] = key;
     }
     const x = Math.min(x0, x1);
     const y = Math.min(y0, y1);
     // A stamp that is kept is taken without making how to make it, which would be garbage.
     const stamp = this.#cache.get(key) ?? this.#get(key, boxMaker(mark, x, y, width, height));
-    return stamp ? { image: stamp.image, x, y } : null;
+    return stamp ? placed(into, stamp.image, x, y) : null;
   }
 
   /** As `box`, for a text. */
-  text(mark) {
+  text(mark, into) {
     const { shape, transform, zooming } = mark;
     const a = transform[0];
     if (zooming || transform[1] !== 0 || transform[2] !== 0 || a !== transform[3]) return null;
@@ -100,7 +108,7 @@ export class Sprites {
     const stamp = this.#cache.get(key) ?? this.#get(key, textMaker(mark, pixels, rim));
     if (!stamp) return null;
     const x = Math.round(transform[4]) + stamp.left;
-    return { image: stamp.image, x, y: Math.round(transform[5]) + stamp.up };
+    return placed(into, stamp.image, x, Math.round(transform[5]) + stamp.up);
   }
 
   /** What `make` gives, made once for `key` when it is asked for again; it costs its pixels. */
@@ -118,14 +126,26 @@ export class Sprites {
   }
 }
 
+function placed(into, image, x, y) {
+  if (!into) return { image, x, y };
+  into.image = image;
+  into.x = x;
+  into.y = y;
+  return into;
+}
+
 // How to make a stamp, from what the mark is now: the painter reuses its marks for the next.
 function boxMaker({ box, transform, shape }, x, y, width, height) {
-  const [a, , , d, e, f] = transform;
-  const still = { box: { ...box }, transform: [a, 0, 0, d, e, f], shape };
+  const { x: left, y: top, width: boxWidth, height: boxHeight } = box;
+  const a = transform[0];
+  const d = transform[3];
+  const e = transform[4];
+  const f = transform[5];
   return () => ({
     image: drawn(width, height, (context) => {
       context.setTransform(a, 0, 0, d, e - x, f - y);
-      shapes.box(context, still);
+      const still = { x: left, y: top, width: boxWidth, height: boxHeight };
+      shapes.box(context, { box: still, transform: [a, 0, 0, d, e, f], shape });
     }),
   });
 }
