@@ -1,7 +1,7 @@
 import { fromBinaryString } from './bytes.js';
 import { createSurface } from './canvas.js';
 import { textWidth } from './fonts.js';
-import { unpackJob } from './marks.js';
+import { JobReader, unpackJob } from './marks.js';
 import { Pictures } from './pictures.js';
 import { Rasters } from './rasters.js';
 import * as shapes from './shapes.js';
@@ -23,6 +23,19 @@ export class Painter {
 
   #rasters = new Rasters(() => this.#requestRepaint());
   #sprites = new Sprites();
+  #reader = new JobReader();
+  // A box's mark with its edges put on whole pixels.
+  #fitted = {
+    box: null,
+    transform: [1, 0, 0, 1, 0, 0],
+    clip: null,
+    bounds: null,
+    opacity: 0,
+    zooming: 0,
+    shape: null,
+  };
+  #clip = { x: 0, y: 0, width: 0, height: 0 };
+  #stamp = { image: null, x: 0, y: 0 };
   #layer = createSurface(1, 1);
   #context;
   #wake;
@@ -72,7 +85,7 @@ export class Painter {
   }
 
   paint(numbers, texts) {
-    this.#paintJob(this.#context, unpackJob(numbers, texts));
+    this.#paintJob(this.#context, this.#reader.read(numbers, texts));
   }
 
   capture(numbers, texts, width, height) {
@@ -94,8 +107,11 @@ export class Painter {
       this.#sprites.startFrame(hidden ? COVERED_MS.stamps : undefined, hidden);
     };
     startMarks(cover > 0);
-    saved(context, () => {
-      clip(context, damage);
+    context.save();
+    try {
+      context.beginPath();
+      for (let index = 0; index < damage.length; index++) addRect(context, damage[index]);
+      context.clip();
       context.fillStyle = 'black';
       context.fill();
       // A mark sets the transform, the alpha and the colors that it paints with. Only one with a
@@ -104,17 +120,25 @@ export class Painter {
         const mark = marks[index];
         if (index === cover) startMarks(false);
         if (mark.opacity <= 0) continue;
-        if (contains(mark.clip, mark.bounds)) {
-          this.#paintMark(context, mark);
-          continue;
-        }
-        saved(context, () => {
-          context.setTransform(1, 0, 0, 1, 0, 0);
-          clip(context, [snapped(mark.clip)]);
-          this.#paintMark(context, mark);
-        });
+        if (contains(mark.clip, mark.bounds)) this.#paintMark(context, mark);
+        else this.#paintClipped(context, mark);
       }
-    });
+    } finally {
+      context.restore();
+    }
+  }
+
+  #paintClipped(context, mark) {
+    context.save();
+    try {
+      context.setTransform(1, 0, 0, 1, 0, 0);
+      context.beginPath();
+      addRect(context, snapped(mark.clip, this.#clip));
+      context.clip();
+      this.#paintMark(context, mark);
+    } finally {
+      context.restore();
+    }
   }
 
   #paintMark(context, mark) {
@@ -123,8 +147,8 @@ export class Painter {
     if (kind === 'picture') this.#paintPicture(context, mark);
     else if (kind === 'polygon') paintShape(context, mark);
     else {
-      const fitted = kind === 'box' ? crisp(mark) : mark;
-      const stamp = this.#sprites[kind](fitted);
+      const fitted = kind === 'box' ? crisp(mark, this.#fitted) : mark;
+      const stamp = this.#sprites[kind](fitted, this.#stamp);
       if (stamp) paintStamp(context, stamp);
       else if (mark.opacity < 1 && outlineWidth > 0) this.#paintAsOne(context, mark);
       else paintShape(context, fitted);
@@ -133,22 +157,26 @@ export class Painter {
 
   /** Fades a text and its outline together, so that neither shows through the other. */
   #paintAsOne(context, mark) {
-    const { x, y, width, height } = snapped(onCanvas(mark.bounds, context.canvas));
+    const { x, y, width, height } = snapped(onCanvas(mark.bounds, context.canvas), this.#clip);
     if (width <= 0 || height <= 0) return;
     const layer = this.#layer;
     if (layer.canvas.width < width) layer.canvas.width = width;
     if (layer.canvas.height < height) layer.canvas.height = height;
     layer.setTransform(1, 0, 0, 1, 0, 0);
     layer.clearRect(0, 0, width, height);
-    paintShape(layer, mark, { x, y });
+    paintShape(layer, mark, x, y);
     context.setTransform(1, 0, 0, 1, 0, 0);
     context.drawImage(layer.canvas, 0, 0, width, height, x, y, width, height);
   }
 
   #paintPicture(context, { shape, box, transform, zooming }) {
     const image = this.pictures.get(shape.path);
-    const [a, b, c, d, e, f] = transform;
-    const [width, height] = [box.width * Math.hypot(a, b), box.height * Math.hypot(c, d)];
+    const a = transform[0];
+    const b = transform[1];
+    const c = transform[2];
+    const d = transform[3];
+    const width = box.width * Math.hypot(a, b);
+    const height = box.height * Math.hypot(c, d);
     if (!image || !(width > 0 && height > 0)) return;
     const raster = this.#rasters.get(image, shape, width, height, zooming);
 
@@ -156,11 +184,12 @@ export class Painter {
     const lifeSize = Math.abs(raster.width - width) < 1 && Math.abs(raster.height - height) < 1;
     if (upright && lifeSize && !zooming) {
       // On whole pixels the raster is copied, not blurred by resampling.
-      const [x, y] = [Math.round(a * box.x + e), Math.round(d * box.y + f)];
+      const x = Math.round(a * box.x + transform[4]);
+      const y = Math.round(d * box.y + transform[5]);
       context.setTransform(Math.sign(a), 0, 0, Math.sign(d), x, y);
       context.drawImage(raster, 0, 0);
     } else {
-      context.setTransform(...transform);
+      context.setTransform(a, b, c, d, transform[4], transform[5]);
       context.drawImage(raster, box.x, box.y, box.width, box.height);
     }
   }
@@ -177,11 +206,13 @@ function coverOf(marks, damage, screen) {
     const { shape, transform, box, clip, opacity } = marks[index];
     if (shape.kind !== 'box' || opacity < 1 || shape.radius > 0) continue;
     if (shape.top.alpha < 1 || shape.bottom.alpha < 1) continue;
-    const [a, b, c, d, e, f] = transform;
-    if (b !== 0 || c !== 0) continue;
-    const [x0, x1] = [a * box.x + e, a * (box.x + box.width) + e];
-    const [y0, y1] = [d * box.y + f, d * (box.y + box.height) + f];
-    const [x, y] = [Math.min(x0, x1), Math.min(y0, y1)];
+    if (transform[1] !== 0 || transform[2] !== 0) continue;
+    const x0 = transform[0] * box.x + transform[4];
+    const x1 = transform[0] * (box.x + box.width) + transform[4];
+    const y0 = transform[3] * box.y + transform[5];
+    const y1 = transform[3] * (box.y + box.height) + transform[5];
+    const x = Math.min(x0, x1);
+    const y = Math.min(y0, y1);
     const covers = { x, y, width: Math.max(x0, x1) - x, height: Math.max(y0, y1) - y };
     if (covers.width * covers.height < most) continue;
     if (damage.every((rect) => contains(covers, rect) && contains(clip, rect))) return index;
@@ -189,10 +220,17 @@ function coverOf(marks, damage, screen) {
   return -1;
 }
 
-/** Paints a mark on a surface whose origin lies at `origin` on the screen. */
-function paintShape(context, mark, origin = { x: 0, y: 0 }) {
-  const [a, b, c, d, e, f] = mark.transform;
-  context.setTransform(a, b, c, d, e - origin.x, f - origin.y);
+/** Paints a mark on a surface whose origin lies at `x`, `y` on the screen. */
+function paintShape(context, mark, x = 0, y = 0) {
+  const { transform } = mark;
+  context.setTransform(
+    transform[0],
+    transform[1],
+    transform[2],
+    transform[3],
+    transform[4] - x,
+    transform[5] - y,
+  );
   shapes[mark.shape.kind](context, mark);
 }
 
@@ -202,16 +240,28 @@ function paintStamp(context, { image, x, y }) {
   context.drawImage(image, x, y);
 }
 
-/** The mark, nudged so that the edges of an upright box fall between pixels. */
-function crisp(mark) {
-  const { box, zooming, transform } = mark;
-  const [a, b, c, d, e, f] = transform;
-  if (zooming || b !== 0 || c !== 0) return mark;
+/** The mark nudged, in `into`, so that the edges of an upright box fall between pixels. */
+function crisp(mark, into) {
+  const { box, transform } = mark;
+  if (mark.zooming || transform[1] !== 0 || transform[2] !== 0) return mark;
+  const a = transform[0];
+  const d = transform[3];
+  const e = transform[4];
+  const f = transform[5];
   const scaleX = fittedScale(a, e, box.x, box.width);
   const scaleY = fittedScale(d, f, box.y, box.height);
-  const offsetX = Math.round(a * box.x + e) - scaleX * box.x;
-  const offsetY = Math.round(d * box.y + f) - scaleY * box.y;
-  return { ...mark, transform: [scaleX, 0, 0, scaleY, offsetX, offsetY] };
+  const fitted = into.transform;
+  fitted[0] = scaleX;
+  fitted[3] = scaleY;
+  fitted[4] = Math.round(a * box.x + e) - scaleX * box.x;
+  fitted[5] = Math.round(d * box.y + f) - scaleY * box.y;
+  into.box = box;
+  into.clip = mark.clip;
+  into.bounds = mark.bounds;
+  into.opacity = mark.opacity;
+  into.zooming = mark.zooming;
+  into.shape = mark.shape;
+  return into;
 }
 
 /** The scale that puts both ends of a length on whole pixels, and keeps it at least one. */
@@ -221,33 +271,33 @@ function fittedScale(scale, offset, start, length) {
   return (to - from || Math.sign(scale)) / length;
 }
 
-function saved(context, paint) {
-  context.save();
-  try {
-    paint();
-  } finally {
-    context.restore();
-  }
+function addRect(context, { x, y, width, height }) {
+  context.rect(x, y, width, height);
 }
 
-function clip(context, rects) {
-  context.beginPath();
-  for (const { x, y, width, height } of rects) context.rect(x, y, width, height);
-  context.clip();
-}
-
-function snapped({ x, y, width, height }) {
-  const [left, top, right, bottom] = [x, y, x + width, y + height].map(Math.round);
-  return { x: left, y: top, width: right - left, height: bottom - top };
+/** `rect` with its edges on whole pixels, written into `into`. */
+function snapped(rect, into) {
+  const left = Math.round(rect.x);
+  const top = Math.round(rect.y);
+  into.width = Math.round(rect.x + rect.width) - left;
+  into.height = Math.round(rect.y + rect.height) - top;
+  into.x = left;
+  into.y = top;
+  return into;
 }
 
 function contains(outer, { x, y, width, height }) {
-  const [right, bottom] = [outer.x + outer.width, outer.y + outer.height];
-  return x >= outer.x && y >= outer.y && x + width <= right && y + height <= bottom;
+  return (
+    x >= outer.x &&
+    y >= outer.y &&
+    x + width <= outer.x + outer.width &&
+    y + height <= outer.y + outer.height
+  );
 }
 
 function onCanvas(rect, canvas) {
-  const [x, y] = [Math.max(rect.x, 0), Math.max(rect.y, 0)];
+  const x = Math.max(rect.x, 0);
+  const y = Math.max(rect.y, 0);
   const right = Math.min(rect.x + rect.width, canvas.width);
   const bottom = Math.min(rect.y + rect.height, canvas.height);
   return { x, y, width: right - x, height: bottom - y };

@@ -3,7 +3,7 @@
 import { cssColor } from './canvas.js';
 import { EM, selectFont } from './fonts.js';
 
-export function box(context, { box: area, transform: [a, b], shape }) {
+export function box(context, { box: area, transform, shape }) {
   if (area.width <= 0 || area.height <= 0) return;
   const { top, bottom, border } = shape;
   const half = Math.min(area.width, area.height) / 2;
@@ -11,7 +11,7 @@ export function box(context, { box: area, transform: [a, b], shape }) {
   const rim = Math.min(shape.borderWidth, half);
 
   // The fill ends a pixel under a solid border: no seam inside it, and no fringe outside.
-  const pixel = 1 / Math.hypot(a, b);
+  const pixel = 1 / Math.hypot(transform[0], transform[1]);
   context.beginPath();
   addRoundedRect(context, area, radius, border.alpha < 1 ? 0 : Math.max(rim - pixel, 0));
   context.fillStyle = verticalFill(context, area, cssColor(top), cssColor(bottom));
@@ -62,8 +62,10 @@ function addRoundedRect(context, { x, y, width, height }, outerRadius, inset) {
     context.rect(x + inset, y + inset, width - 2 * inset, height - 2 * inset);
     return;
   }
-  const [left, right] = [x + inset + radius, x + width - inset - radius];
-  const [top, bottom] = [y + inset + radius, y + height - inset - radius];
+  const left = x + inset + radius;
+  const right = x + width - inset - radius;
+  const top = y + inset + radius;
+  const bottom = y + height - inset - radius;
   const quarter = Math.PI / 2;
   context.moveTo(right + radius, bottom);
   context.arc(right, bottom, radius, 0, quarter);

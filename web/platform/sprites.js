@@ -23,7 +23,8 @@ const MOST_DUE = 64;
 /**
  * A stamp: `image`, to be drawn unscaled with its top left corner on the screen's pixel `x`, `y`.
  * Null when the mark is not upright at a steady size, and so must be drawn as it is. So is a look
- * that is shown for the first time: one that changes in every frame is not worth keeping.
+ * that is shown for the first time: one that changes in every frame is not worth keeping. A mark's
+ * shape is a value, never changed once made: the key of its stamp is kept with it.
  */
 export class Sprites {
   #cache = new Cache(BUDGET_PIXELS);
@@ -33,6 +34,7 @@ export class Sprites {
   #msPerPixel = FIRST_MS_PER_PIXEL;
   #due = new Map(); // The stamps wanted that no frame had the time to make, by key.
   #idle = false;
+  #keys = new WeakMap(); // For each shape, the key of its stamp at the size it was last shown.
 
   /**
    * Starts a frame, which has its own time for making stamps, `ms` if it is given. A frame whose
@@ -44,63 +46,86 @@ export class Sprites {
     this.#eager = hidden;
   }
 
-  /** `mark` is a box whose edges fall between pixels. */
-  box(mark) {
+  /** `mark` is a box whose edges fall between pixels. The stamp is written into `into` if given. */
+  box(mark, into) {
     const { box, shape, transform, zooming } = mark;
-    const [a, b, c, d, e, f] = transform;
-    if (zooming || b !== 0 || c !== 0 || !isWorthKeeping(shape)) return null;
+    const a = transform[0];
+    const d = transform[3];
+    const e = transform[4];
+    const f = transform[5];
+    if (zooming || transform[1] !== 0 || transform[2] !== 0) return null;
     const x0 = Math.round(a * box.x + e);
     const x1 = Math.round(a * (box.x + box.width) + e);
     const y0 = Math.round(d * box.y + f);
     const y1 = Math.round(d * (box.y + box.height) + f);
-    const [x, y] = [Math.min(x0, x1), Math.min(y0, y1)];
-    const [width, height] = [Math.abs(x1 - x0), Math.abs(y1 - y0)];
+    const width = Math.abs(x1 - x0);
+    const height = Math.abs(y1 - y0);
     if (width < 1 || height < 1) return null;
     // The box's own position, now on the stamp's pixels, is all that is left out of the key.
-    const { radius, top, bottom, borderWidth, border } = shape;
-    const size = `${width} ${height} ${a} ${d} ${box.width} ${box.height}`;
-    const colors = `${cssColor(top)} ${cssColor(bottom)} ${cssColor(border)}`;
-    const key = `box ${size} ${radius} ${borderWidth} ${colors}`;
-    const stamp = this.#get(
-      key,
-      () => ({
-        image: drawn(width, height, (context) => {
-          context.setTransform(a, 0, 0, d, e - x, f - y);
-          shapes.box(context, mark);
-        }),
-      }),
-      width * height,
-    );
-    return stamp ? { image: stamp.image, x, y } : null;
+    let known = this.#keys.get(shape);
+    if (!known) {
+      const worth = isWorthKeeping(shape);
+      const { radius, top, bottom, borderWidth, border } = shape;
+      const colors = `${cssColor(top)} ${cssColor(bottom)} ${cssColor(border)}`;
+      const look = `${radius} ${borderWidth} ${colors}`;
+      const sizes = { pixels: [-1, -1], keys: ['', ''] };
+      known = { worth, look, a: 0, d: 0, boxWidth: 0, boxHeight: 0, ...sizes };
+      this.#keys.set(shape, known);
+    }
+    if (!known.worth) return null;
+    const { pixels, keys } = known;
+    const scaled = known.a !== a || known.d !== d;
+    if (scaled || known.boxWidth !== box.width || known.boxHeight !== box.height) {
+      pixels[0] = pixels[1] = -1;
+      known.a = a;
+      known.d = d;
+      known.boxWidth = box.width;
+      known.boxHeight = box.height;
+    }
+    // A box that moves by parts of a pixel spans a pixel more or less from frame to frame: the keys
+    // of its last two sizes are kept.
+    const size = width * 65536 + height;
+    let key;
+    if (pixels[0] === size) key = keys[0];
+    else if (pixels[1] === size) key = keys[1];
+    else {
+      key = `box ${width} ${height} ${a} ${d} ${box.width} ${box.height} ${known.look}`;
+      pixels[1] = pixels[0];
+      keys[1] = keys[0];
+      pixels[0] = size;
+      keys[0] = key;
+    }
+    const x = Math.min(x0, x1);
+    const y = Math.min(y0, y1);
+    // A stamp that is kept is taken without making how to make it, which would be garbage.
+    const stamp =
+      this.#cache.get(key) ?? this.#get(key, boxMaker(mark, x, y, width, height), width * height);
+    return stamp ? placed(into, stamp.image, x, y) : null;
   }
 
-  text(mark) {
+  /** As `box`, for a text. */
+  text(mark, into) {
     const { shape, transform, zooming } = mark;
-    const [a, b, c, d, e, f] = transform;
-    if (zooming || b !== 0 || c !== 0 || a !== d || !(a > 0) || !(shape.size > 0)) return null;
-    const pixels = Math.round(shape.size * a * TEXT_GRAIN) / TEXT_GRAIN;
-    const { outlineWidth, outline, color } = shape;
-    const rim = outlineWidth > 0 ? outlineWidth * a : 0;
-    const colors = `${cssColor(color)} ${rim > 0 ? cssColor(outline) : ''}`;
-    const key = `text ${shape.font} ${pixels} ${rim / pixels} ${colors} ${shape.text}`;
-
-    const stamp = this.#get(key, () => {
-      // The ink's box around the baseline's start, at this size, in whole pixels.
-      const ink = inkBox(shape.font, shape.text);
-      const margin = rim + INK_MARGIN;
-      const left = Math.floor(ink.left * pixels - margin);
-      const up = Math.floor(ink.top * pixels - margin);
-      const width = Math.ceil(ink.right * pixels + margin) - left;
-      const height = Math.ceil(ink.bottom * pixels + margin) - up;
-      const stretch = pixels / shape.size;
-      const image = drawn(width, height, (context) => {
-        context.setTransform(stretch, 0, 0, stretch, -left, -up);
-        shapes.text(context, mark);
-      });
-      return { image, left, up };
-    }, pixels * pixels * shape.text.length);
+    const a = transform[0];
+    if (zooming || transform[1] !== 0 || transform[2] !== 0 || a !== transform[3]) return null;
+    if (!(a > 0) || !(shape.size > 0)) return null;
+    let known = this.#keys.get(shape);
+    if (!known || known.a !== a) {
+      const pixels = Math.round(shape.size * a * TEXT_GRAIN) / TEXT_GRAIN;
+      const { outlineWidth, outline, color } = shape;
+      const rim = outlineWidth > 0 ? outlineWidth * a : 0;
+      const colors = `${cssColor(color)} ${rim > 0 ? cssColor(outline) : ''}`;
+      const key = `text ${shape.font} ${pixels} ${rim / pixels} ${colors} ${shape.text}`;
+      known = { a, pixels, rim, key };
+      this.#keys.set(shape, known);
+    }
+    const { pixels, rim, key } = known;
+    const stamp =
+      this.#cache.get(key) ??
+      this.#get(key, textMaker(mark, pixels, rim), pixels * pixels * shape.text.length);
     if (!stamp) return null;
-    return { image: stamp.image, x: Math.round(e) + stamp.left, y: Math.round(f) + stamp.up };
+    const x = Math.round(transform[4]) + stamp.left;
+    return placed(into, stamp.image, x, Math.round(transform[5]) + stamp.up);
   }
 
   /**
@@ -161,6 +186,48 @@ function whenIdle(work) {
     return;
   }
   setTimeout(() => work({ didTimeout: true, timeRemaining: () => 0 }), MOST_WAIT_MS / 10);
+}
+
+function placed(into, image, x, y) {
+  if (!into) return { image, x, y };
+  into.image = image;
+  into.x = x;
+  into.y = y;
+  return into;
+}
+
+// How to make a stamp, from what the mark is now: the painter reuses its marks for the next.
+function boxMaker({ box, transform, shape }, x, y, width, height) {
+  const { x: left, y: top, width: boxWidth, height: boxHeight } = box;
+  const a = transform[0];
+  const d = transform[3];
+  const e = transform[4];
+  const f = transform[5];
+  return () => ({
+    image: drawn(width, height, (context) => {
+      context.setTransform(a, 0, 0, d, e - x, f - y);
+      const still = { x: left, y: top, width: boxWidth, height: boxHeight };
+      shapes.box(context, { box: still, transform: [a, 0, 0, d, e, f], shape });
+    }),
+  });
+}
+
+function textMaker({ shape }, pixels, rim) {
+  return () => {
+    // The ink's box around the baseline's start, at this size, in whole pixels.
+    const ink = inkBox(shape.font, shape.text);
+    const margin = rim + INK_MARGIN;
+    const left = Math.floor(ink.left * pixels - margin);
+    const up = Math.floor(ink.top * pixels - margin);
+    const width = Math.ceil(ink.right * pixels + margin) - left;
+    const height = Math.ceil(ink.bottom * pixels + margin) - up;
+    const stretch = pixels / shape.size;
+    const image = drawn(width, height, (context) => {
+      context.setTransform(stretch, 0, 0, stretch, -left, -up);
+      shapes.text(context, { shape });
+    });
+    return { image, left, up };
+  };
 }
 
 /**
