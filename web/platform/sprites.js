@@ -85,6 +85,32 @@ export class Sprites {
     return { image: stamp.image, x: Math.round(e) + stamp.left, y: Math.round(f) + stamp.up };
   }
 
+  /**
+   * `mark` is a polygon, such as a piece of a long shape that only scrolls. It is kept at its
+   * size with its position rounded to whole pixels, as it is drawn when it has no stamp.
+   */
+  polygon(mark) {
+    const { box, shape, transform, zooming } = mark;
+    const [a, b, c, d, e, f] = transform;
+    if (zooming || b !== 0 || c !== 0) return null;
+    const [x0, x1] = [a * box.x, a * (box.x + box.width)];
+    const [y0, y1] = [d * box.y, d * (box.y + box.height)];
+    const left = Math.floor(Math.min(x0, x1)) - INK_MARGIN;
+    const up = Math.floor(Math.min(y0, y1)) - INK_MARGIN;
+    const width = Math.ceil(Math.max(x0, x1)) + INK_MARGIN - left;
+    const height = Math.ceil(Math.max(y0, y1)) + INK_MARGIN - up;
+    const { corners, color } = shape;
+    const where = `${a} ${d} ${box.x} ${box.y} ${box.width} ${box.height}`;
+    const key = `polygon ${where} ${corners.length} ${hashOf(corners)} ${cssColor(color)}`;
+    const stamp = this.#get(key, () => ({
+      image: drawn(width, height, (context) => {
+        context.setTransform(a, 0, 0, d, -left, -up);
+        shapes.polygon(context, mark);
+      }),
+    }));
+    return stamp ? { image: stamp.image, x: Math.round(e) + left, y: Math.round(f) + up } : null;
+  }
+
   /** What `make` gives, made once for `key` when it is asked for again; it costs its pixels. */
   #get(key, make) {
     const known = this.#cache.get(key);
@@ -119,4 +145,13 @@ function drawn(width, height, draw) {
 /** A plain rectangle is one call to fill: cheaper than a copy. */
 function isWorthKeeping({ radius, top, bottom, borderWidth }) {
   return radius > 0 || borderWidth > 0 || cssColor(top) !== cssColor(bottom);
+}
+
+/** A number that tells lists of corners apart, to a 256th of a unit. */
+function hashOf(numbers) {
+  let hash = 2166136261;
+  for (let at = 0; at < numbers.length; at++) {
+    hash = Math.imul(hash ^ Math.round(numbers[at] * 256), 16777619);
+  }
+  return hash >>> 0;
 }

@@ -12,6 +12,11 @@ constexpr float kVerge = 9;
 /// The length of each rounded end, and of the pieces that the curves are made of.
 constexpr float kEndLength = 110;
 constexpr float kStep = 10;
+/// A piece of road spans this many steps, and reaches one step into the next piece, narrowed by
+/// `kOverlapInset` so that only the next piece draws the road's edge there: no seam shows
+/// between them, and no edge is smoothed twice.
+constexpr int kStepsPerPiece = 96;
+constexpr float kOverlapInset = 3;
 
 constexpr Color kSand = Color::Hex(0xFFF3D6);
 constexpr Color kWood = Color::Hex(0xB9773E);
@@ -25,31 +30,52 @@ struct Course {
   float start = 0;
   float end = 0;
 
+  bool operator==(const Course&) const = default;
+
   Vec2 At(float x) const {
     return {x, firstStop.y + stagger * (1 - std::cos(kPi * (x - firstStop.x) / pitch))};
   }
 
-  /// The outline of the stretch from `left` to `right`, grown by `margin` and lowered by `depth`.
-  std::vector<Vec2> Outline(float left, float right, float margin, float depth) const {
+  /// The outline in pieces, grown by `margin` and lowered by `depth`, each piece with its extent.
+  std::vector<std::pair<std::vector<Vec2>, Vec2>> Outline(float margin, float depth) const {
     const float from = start - margin;
     const float to = end + margin;
-    std::vector<Vec2> upper;
-    std::vector<Vec2> lower;
-    for (int i = std::max(static_cast<int>((left - from) / kStep), 0);; ++i) {
-      const float x = std::min(from + kStep * static_cast<float>(i), to);
+    // The half width at `x`, less `inset`: the ends are rounded.
+    const auto edges = [&](float x, float inset, std::vector<Vec2>& upper,
+                           std::vector<Vec2>& lower) {
       const float intoEnd = std::max(1 - std::min(x - from, to - x) / kEndLength, 0.0f);
-      const Vec2 half{0, (kHalfWidth + margin) * std::sqrt(1 - intoEnd * intoEnd)};
+      const float half = (kHalfWidth + margin) * std::sqrt(1 - intoEnd * intoEnd);
+      const Vec2 side{0, std::max(half - inset, 0.0f)};
       const Vec2 middle = At(x) - Vec2{0, depth};
-      upper.push_back(middle + half);
-      lower.push_back(middle - half);
-      if (x >= std::min(right, to)) break;
+      upper.push_back(middle + side);
+      lower.push_back(middle - side);
+    };
+    std::vector<std::pair<std::vector<Vec2>, Vec2>> pieces;
+    for (int first = 0; from + kStep * static_cast<float>(first) < to; first += kStepsPerPiece) {
+      std::vector<Vec2> upper;
+      std::vector<Vec2> lower;
+      float x = from;
+      for (int i = first; i <= first + kStepsPerPiece; ++i) {
+        x = std::min(from + kStep * static_cast<float>(i), to);
+        edges(x, 0, upper, lower);
+        if (x >= to) break;
+      }
+      const float last = std::min(x + kStep, to);
+      if (x < to) edges(last, kOverlapInset, upper, lower);
+      upper.insert(upper.end(), lower.rbegin(), lower.rend());
+      pieces.emplace_back(std::move(upper), Vec2{from + kStep * static_cast<float>(first), last});
     }
-    upper.insert(upper.end(), lower.rbegin(), lower.rend());
-    return upper;
+    return pieces;
   }
 };
 
 }  // namespace
+
+struct WindingRoad::Pieces {
+  Course course;
+  std::vector<std::pair<std::vector<Vec2>, Vec2>> verge;
+  std::vector<std::pair<std::vector<Vec2>, Vec2>> sand;
+};
 
 void WindingRoad::Draw(const Brush& brush) const {
   const Object& row = Owner();
@@ -59,13 +85,19 @@ void WindingRoad::Draw(const Brush& brush) const {
                       .stagger = row.Get<GridLayout>()->stagger,
                       .start = row.Child(0).position.x - leadIn,
                       .end = row.Child(row.ChildCount() - 1).position.x + leadOut};
+  if (!pieces_ || !(pieces_->course == course))
+    pieces_ = std::make_shared<const Pieces>(
+        Pieces{course, course.Outline(kVerge, 5), course.Outline(0, 0)});
   const float middle = (row.ToWorld().Inverse() * Vec2{}).x;
   const float left = middle - kReferenceSize.x / 2;
   const float right = middle + kReferenceSize.x / 2;
 
-  brush.Polygon(course.Outline(left, right, kVerge, 5), Lerp(palette.main, palette.deep, 0.35f));
-  brush.Polygon(course.Outline(left, right, 0, 0), kSand);
-
+  const auto paint = [&](const auto& pieces, Color color) {
+    for (const auto& [outline, extent] : pieces)
+      if (extent.y >= left && extent.x <= right) brush.Polygon(outline, color);
+  };
+  paint(pieces_->verge, Lerp(palette.main, palette.deep, 0.35f));
+  paint(pieces_->sand, kSand);
   // A dotted line, with a post in place of the dot under each card.
   constexpr int kDotsPerCard = 6;
   const float gap = course.pitch / kDotsPerCard;
