@@ -52,7 +52,7 @@ async function openPage(t) {
           const stamp = sprites.polygon(revive(mark));
           return stamp && { x: stamp.x, y: stamp.y, image: stamp.image };
         }),
-      /** Pixels that differ between the marks drawn anew and drawn from their stamps. */
+      /** Pixels that differ, by more than smoothing varies, between marks drawn anew and stamped. */
       compare(marks) {
         const drawn = pixels((context) => {
           for (const mark of marks) {
@@ -70,7 +70,8 @@ async function openPage(t) {
         let [ink, off] = [0, 0];
         for (let at = 0; at < drawn.length; at += 4) {
           if (drawn[at + 3] > 0) ink++;
-          if ([0, 1, 2, 3].some((channel) => drawn[at + channel] !== stamped[at + channel])) off++;
+          const channels = [0, 1, 2, 3].map((channel) => at + channel);
+          if (channels.some((index) => Math.abs(drawn[index] - stamped[index]) > 8)) off++;
         }
         return { ink, off };
       },
