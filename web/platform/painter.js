@@ -145,7 +145,6 @@ export class Painter {
     context.globalAlpha = Math.min(mark.opacity, 1);
     const { kind, outlineWidth } = mark.shape;
     if (kind === 'picture') this.#paintPicture(context, mark);
-    else if (kind === 'polygon') paintShape(context, mark);
     else {
       const fitted = kind === 'box' ? crisp(mark, this.#fitted) : mark;
       const stamp = this.#sprites[kind](fitted, this.#stamp);

@@ -40,7 +40,10 @@ export function text(context, { shape }) {
   context.fillText(shape.text, 0, 0);
 }
 
+/** An upright polygon lies on whole pixels, as its stamp does: pieces of one shape meet exactly. */
 export function polygon(context, { shape }) {
+  const { a, b, c, d, e, f } = context.getTransform();
+  if (b === 0 && c === 0) context.setTransform(a, 0, 0, d, Math.round(e), Math.round(f));
   context.beginPath();
   const { corners } = shape;
   for (let at = 0; at < corners.length; at += 2) context.lineTo(corners[at], corners[at + 1]);

@@ -129,6 +129,34 @@ export class Sprites {
   }
 
   /**
+   * `mark` is a polygon, such as a piece of a long shape that only scrolls. It is kept at its
+   * size with its position rounded to whole pixels, as it is drawn when it has no stamp.
+   */
+  polygon(mark, into) {
+    const { box, shape, transform, zooming } = mark;
+    const a = transform[0];
+    const d = transform[3];
+    if (zooming || transform[1] !== 0 || transform[2] !== 0) return null;
+    const x0 = a * box.x;
+    const x1 = a * (box.x + box.width);
+    const y0 = d * box.y;
+    const y1 = d * (box.y + box.height);
+    const left = Math.floor(Math.min(x0, x1)) - INK_MARGIN;
+    const up = Math.floor(Math.min(y0, y1)) - INK_MARGIN;
+    const width = Math.ceil(Math.max(x0, x1)) + INK_MARGIN - left;
+    const height = Math.ceil(Math.max(y0, y1)) + INK_MARGIN - up;
+    const { corners, color } = shape;
+    const where = `${a} ${d} ${box.x} ${box.y} ${box.width} ${box.height}`;
+    const key = `polygon ${where} ${corners.length} ${hashOf(corners)} ${cssColor(color)}`;
+    const stamp =
+      this.#cache.get(key) ??
+      this.#get(key, polygonMaker(mark, left, up, width, height), width * height);
+    if (!stamp) return null;
+    const x = Math.round(transform[4]) + left;
+    return placed(into, stamp.image, x, Math.round(transform[5]) + up);
+  }
+
+  /**
    * What `make` gives, made once for `key` when it is asked for again; it costs its pixels. The
    * frame makes it if it expects to have the time, judged by `pixels`, a guess of its size; if not,
    * it is made when the page is idle, and shown from the next frame on.
@@ -212,6 +240,19 @@ function boxMaker({ box, transform, shape }, x, y, width, height) {
   });
 }
 
+function polygonMaker({ shape, transform }, left, up, width, height) {
+  // The corners are lent with the job's numbers, which the next job writes over.
+  const still = { kind: 'polygon', corners: shape.corners.slice(), color: shape.color };
+  const a = transform[0];
+  const d = transform[3];
+  return () => ({
+    image: drawn(width, height, (context) => {
+      context.setTransform(a, 0, 0, d, -left, -up);
+      shapes.polygon(context, { shape: still });
+    }),
+  });
+}
+
 function textMaker({ shape }, pixels, rim) {
   return () => {
     // The ink's box around the baseline's start, at this size, in whole pixels.
@@ -249,4 +290,13 @@ function drawn(width, height, draw) {
 /** A plain rectangle is one call to fill: cheaper than a copy. */
 function isWorthKeeping({ radius, top, bottom, borderWidth }) {
   return radius > 0 || borderWidth > 0 || cssColor(top) !== cssColor(bottom);
+}
+
+/** A number that tells lists of corners apart, to a 256th of a unit. */
+function hashOf(numbers) {
+  let hash = 2166136261;
+  for (let at = 0; at < numbers.length; at++) {
+    hash = Math.imul(hash ^ Math.round(numbers[at] * 256), 16777619);
+  }
+  return hash >>> 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/renderer.h"
@@ -8,7 +9,8 @@
 namespace tarovin::kit {
 
 /// On a staggered row of cards: a road that winds along beneath them, with a post up to each.
-/// However long the row is, only the stretch in view is drawn.
+/// However long the row is, only the stretch in view is drawn. The road is made of pieces fixed on
+/// the row, worked out once, so that scrolling only moves them and a painter may keep each one.
 class WindingRoad : public Renderer {
  public:
   theme::Palette palette;
@@ -20,6 +22,11 @@ class WindingRoad : public Renderer {
 
  protected:
   void Draw(const Brush& brush) const override;
+
+ private:
+  struct Pieces;
+  /// The verge's pieces and the sand's, for the row as it was last laid out.
+  mutable std::shared_ptr<const Pieces> pieces_;
 };
 
 }  // namespace tarovin::kit

@@ -1,0 +1,124 @@
+// A polygon that only scrolls is painted from pixels made once, set on whole pixels as it is when
+// drawn anew, so that the pieces of one long shape meet the same either way.
+
+import assert from 'node:assert/strict';
+import test from 'node:test';
+
+import { startServer } from './demo_server.js';
+import { LAPTOP, openBrowser } from './player.js';
+
+/** A wavy band, as x and y in turn, and the box around it. */
+function band(from, to, step = 10) {
+  const [upper, lower] = [[], []];
+  for (let x = from; x <= to; x += step) {
+    const y = 40 + 12 * Math.sin(x / 15);
+    upper.push(x, y - 14);
+    lower.unshift(x, y + 14);
+  }
+  const corners = [...upper, ...lower];
+  const ys = corners.filter((_, at) => at % 2 === 1);
+  const [top, bottom] = [Math.min(...ys), Math.max(...ys)];
+  return { corners, box: { x: from, y: top, width: to - from, height: bottom - top } };
+}
+
+const polygon = ({ corners, box }, transform, color = { r: 200, g: 90, b: 40, alpha: 1 }) => ({
+  box,
+  transform,
+  zooming: 0,
+  opacity: 1,
+  shape: { kind: 'polygon', corners, color },
+});
+
+async function openPage(t) {
+  const [server, player] = await Promise.all([startServer(t), openBrowser(t, LAPTOP)]);
+  await player.page.goto(server.loginPage);
+  await player.page.evaluate(async () => {
+    const [{ Sprites }, shapes, { createSurface }] = await Promise.all(
+      ['sprites', 'shapes', 'canvas'].map((name) => import(`/platform/${name}.js`)),
+    );
+    const sprites = new Sprites();
+    const revive = (mark) => ({
+      ...mark,
+      shape: { ...mark.shape, corners: new Float32Array(mark.shape.corners) },
+    });
+    const pixels = (paint) => {
+      const context = createSurface(200, 120);
+      paint(context);
+      return context.getImageData(0, 0, 200, 120).data;
+    };
+    window.polygons = {
+      stamps: (marks) =>
+        marks.map((mark) => {
+          const stamp = sprites.polygon(revive(mark));
+          return stamp && { x: stamp.x, y: stamp.y, image: stamp.image };
+        }),
+      /** Pixels that differ, by more than smoothing varies, between marks drawn anew and stamped. */
+      compare(marks) {
+        const drawn = pixels((context) => {
+          for (const mark of marks) {
+            context.setTransform(...mark.transform);
+            shapes.polygon(context, revive(mark));
+          }
+        });
+        const stamps = marks.map((mark) => {
+          sprites.polygon(revive(mark));
+          return sprites.polygon(revive(mark));
+        });
+        const stamped = pixels((context) => {
+          for (const { image, x, y } of stamps) context.drawImage(image, x, y);
+        });
+        let [ink, off] = [0, 0];
+        for (let at = 0; at < drawn.length; at += 4) {
+          if (drawn[at + 3] > 0) ink++;
+          const channels = [0, 1, 2, 3].map((channel) => at + channel);
+          if (channels.some((index) => Math.abs(drawn[index] - stamped[index]) > 8)) off++;
+        }
+        return { ink, off };
+      },
+    };
+  });
+  return player.page;
+}
+
+test('a polygon drawn from its stamp is the polygon drawn anew, pieces and all', async (t) => {
+  const page = await openPage(t);
+  const transform = [1.5, 0, 0, 1.5, 10.4, 9.7];
+  const cases = {
+    'one band off whole pixels': [polygon(band(0, 110), transform)],
+    'a band in two pieces that overlap': [
+      polygon(band(0, 60), transform),
+      polygon(band(50, 110), transform),
+    ],
+  };
+  for (const [name, marks] of Object.entries(cases)) {
+    const found = await page.evaluate((m) => polygons.compare(m), marks);
+    assert.ok(found.ink > 3000, `${name}: ${found.ink} pixels of ink`);
+    assert.ok(found.off <= 4, `${name}: ${JSON.stringify(found)}`);
+  }
+});
+
+test('a polygon is stamped when shown again or moved, not as it turns or zooms', async (t) => {
+  const page = await openPage(t);
+  const shape = band(0, 110);
+  const mark = polygon(shape, [1, 0, 0, 1, 20.3, 5]);
+  const moved = polygon(shape, [1, 0, 0, 1, 27.3, 2]);
+  const recolored = polygon(shape, mark.transform, { r: 200, g: 90, b: 41, alpha: 1 });
+  const bent = { ...shape, corners: shape.corners.map((v, at) => (at === 5 ? v + 1 : v)) };
+  const found = await page.evaluate(
+    (marks) => {
+      const [first, stamp, elsewhere, ...others] = polygons.stamps(marks);
+      const shift = [elsewhere.x - stamp.x, elsewhere.y - stamp.y];
+      return [first, elsewhere.image === stamp.image, ...shift, ...others];
+    },
+    [mark, mark, moved, recolored, polygon(bent, mark.transform)],
+  );
+  assert.deepEqual(found, [null, true, 7, -3, null, null]);
+
+  for (const changed of [
+    { ...mark, zooming: 1 },
+    { ...mark, transform: [0.9, 0.3, -0.3, 0.9, 20, 5] },
+  ]) {
+    const marks = [changed, changed, changed];
+    assert.deepEqual(await page.evaluate((m) => polygons.stamps(m), marks), [null, null, null]);
+  }
+});
