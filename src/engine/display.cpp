@@ -48,21 +48,30 @@ void RationSharpening(const std::vector<Mark>& before, std::vector<Mark>& marks,
   }
 }
 
+float Area(const Rect& rect) { return rect.width * rect.height; }
+
 void AddDamage(std::vector<Rect>& damage, const Mark& mark) {
   const Rect bounds = mark.Bounds();
   // Clipped away whole, it touches no pixel; merged, it would stretch others towards it.
   if (bounds.Empty()) return;
   Rect rect = Rect::Between({std::floor(bounds.x), std::floor(bounds.y)},
                             {std::ceil(bounds.Max().x), std::ceil(bounds.Max().y)});
-  // Swallowing one rectangle may make this one reach another.
-  for (std::size_t i = 0; i < damage.size();) {
-    if (rect.Overlaps(damage[i]) || damage.size() >= kMostRectangles) {
-      rect = rect.Union(damage[i]);
-      damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(i));
-      i = 0;
-    } else {
-      ++i;
+  // Swallowing one rectangle may make this one reach another. With no room for one more, it joins
+  // the one that it grows least, so that changes scattered over the screen, such as confetti,
+  // do not have the whole screen painted again.
+  for (;;) {
+    const auto overlapping = std::find_if(damage.begin(), damage.end(),
+                                          [&](const Rect& other) { return rect.Overlaps(other); });
+    auto joined = overlapping;
+    if (joined == damage.end() && damage.size() >= kMostRectangles) {
+      const auto growth = [&](const Rect& other) { return Area(rect.Union(other)) - Area(other); };
+      joined = std::min_element(damage.begin(), damage.end(), [&](const Rect& a, const Rect& b) {
+        return growth(a) < growth(b);
+      });
     }
+    if (joined == damage.end()) break;
+    rect = rect.Union(*joined);
+    damage.erase(joined);
   }
   damage.push_back(rect);
 }

@@ -33,6 +33,23 @@ TEST(Damage, CoversWhatCameWentOrChangedPlacesAndNothingElse) {
   for (const Rect& rect : DamageBetween(before, after)) EXPECT_LE(rect.Max().x, 40 * 19 + 13);
 }
 
+TEST(Damage, ChangesScatteredInGroupsAreRepaintedAsTheirGroups) {
+  // Confetti over four corners of the screen, the pieces of each corner interleaved with the others.
+  const auto piece = [](int index) {
+    const float corner = 900.0f * static_cast<float>(index % 2);
+    const float row = 900.0f * static_cast<float>(index / 2 % 2);
+    const float step = 8.0f * static_cast<float>(index / 4);
+    return Mark{platform::BoxMark{}, {corner + step, row + step, 4, 4}, {}, {0, 0, 1000, 1000}};
+  };
+  std::vector<Mark> after;
+  for (int index = 0; index < 60; ++index) after.push_back(piece(index));
+
+  float painted = 0;
+  for (const Rect& rect : DamageBetween({}, after)) painted += rect.width * rect.height;
+  // Each corner's pieces lie within 116 pixels square.
+  EXPECT_LE(painted, 4 * 116.0f * 116.0f);
+}
+
 TEST_F(Drawing, PaintingOnlyTheChangesEndsInTheSamePictureAsPaintingAll) {
   Show(BuildGallery);
   app->paints = true;
