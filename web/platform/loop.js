@@ -7,6 +7,7 @@ export class Loop {
   #lastTime = 0;
   #request = 0;
   #alarm = 0;
+  #steppedAt = -Infinity; // When the last frame ran, on the page's clock.
 
   /** Calls `frame(seconds)` until the app quits, which resolves, or fails, which rejects. */
   run(frame) {
@@ -20,7 +21,17 @@ export class Loop {
 
   /** Something happened that the app should see: runs a frame at the next chance. */
   wake = () => {
-    if (this.#frame) this.#request ||= requestAnimationFrame((time) => this.step(time));
+    if (this.#frame) this.#request ||= requestAnimationFrame(this.#onDisplayFrame);
+  };
+
+  /**
+   * The display's frame starts at `time`. An input handler may have run the app's frame within it
+   * already, as a release does: running it again would paint the same frame twice in its time.
+   */
+  #onDisplayFrame = (time) => {
+    this.#request = 0;
+    if (this.#steppedAt > time) this.wake();
+    else this.step(time);
   };
 
   /** Runs a frame now. */
@@ -29,6 +40,7 @@ export class Loop {
     cancelAnimationFrame(this.#request);
     clearTimeout(this.#alarm);
     this.#request = 0;
+    this.#steppedAt = performance.now();
     const seconds = Math.max(0, time - this.#lastTime) / 1000;
     this.#lastTime = Math.max(time, this.#lastTime);
     try {

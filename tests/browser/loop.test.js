@@ -1,0 +1,63 @@
+// The loop runs the app's frames at the display's pace, once in each of the display's frames.
+
+import assert from 'node:assert/strict';
+import test from 'node:test';
+
+import { Loop } from '../../web/platform/loop.js';
+
+/** A display whose frames `begin` and then `run` their callbacks, on a clock that `pass` moves. */
+function fakeDisplay(t) {
+  let now = 0;
+  let start = 0;
+  let callbacks = new Map();
+  let nextId = 1;
+  const names = ['requestAnimationFrame', 'cancelAnimationFrame', 'performance'];
+  const saved = Object.fromEntries(names.map((name) => [name, globalThis[name]]));
+  Object.defineProperty(globalThis, 'performance', { value: { now: () => now }, configurable: true });
+  globalThis.requestAnimationFrame = (callback) => (callbacks.set(nextId, callback), nextId++);
+  globalThis.cancelAnimationFrame = (id) => callbacks.delete(id);
+  t.after(() => {
+    for (const name of names) {
+      const value = saved[name];
+      Object.defineProperty(globalThis, name, { value, configurable: true, writable: true });
+    }
+  });
+  return {
+    pass: (ms) => (now += ms),
+    begin: () => (start = now),
+    /** Runs the callbacks asked for, with the time that their frame began at. */
+    run() {
+      const due = callbacks;
+      callbacks = new Map();
+      for (const callback of due.values()) callback(start);
+    },
+  };
+}
+
+test('a frame that an input handler ran is not run again in the same display frame', (t) => {
+  const display = fakeDisplay(t);
+  const frames = [];
+  const loop = new Loop();
+  loop.run((seconds) => (frames.push(seconds), 0));
+  display.begin();
+  display.run();
+  display.pass(16);
+  display.begin();
+  display.run();
+  assert.equal(frames.length, 2);
+
+  // A release is handled within a display frame, before its callbacks run.
+  display.pass(16);
+  display.begin();
+  display.pass(2);
+  loop.step();
+  assert.equal(frames.length, 3);
+  display.run();
+  assert.equal(frames.length, 3);
+  display.pass(14);
+  display.begin();
+  display.run();
+  assert.equal(frames.length, 4);
+  // The frames' seconds still add up to the time that passed.
+  assert.ok(Math.abs(frames.reduce((sum, seconds) => sum + seconds, 0) - 0.048) < 1e-9);
+});
