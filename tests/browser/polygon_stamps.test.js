@@ -53,7 +53,7 @@ async function openPage(t) {
           return stamp && { x: stamp.x, y: stamp.y, image: stamp.image };
         }),
       /** Pixels that differ, by more than smoothing varies, between marks drawn anew and stamped. */
-      compare(marks) {
+      compare(marks, late = false) {
         const drawn = pixels((context) => {
           for (const mark of marks) {
             context.setTransform(...mark.transform);
@@ -62,6 +62,17 @@ async function openPage(t) {
         });
         const stamps = marks.map((mark) => {
           sprites.polygon(revive(mark));
+          if (!late) return sprites.polygon(revive(mark));
+          // A frame without the time leaves the stamp to an idle spell, by when the numbers that
+          // the polygon's corners were lent from hold the next job.
+          const due = [];
+          window.requestIdleCallback = (work) => due.push(work);
+          sprites.startFrame(0);
+          const lent = revive(mark);
+          sprites.polygon(lent);
+          lent.shape.corners.fill(0);
+          for (const work of due.splice(0)) work({ didTimeout: false, timeRemaining: () => 1000 });
+          sprites.startFrame();
           return sprites.polygon(revive(mark));
         });
         const stamped = pixels((context) => {
@@ -83,15 +94,19 @@ async function openPage(t) {
 test('a polygon drawn from its stamp is the polygon drawn anew, pieces and all', async (t) => {
   const page = await openPage(t);
   const transform = [1.5, 0, 0, 1.5, 10.4, 9.7];
+  const whole = polygon(band(0, 110), transform);
   const cases = {
-    'one band off whole pixels': [polygon(band(0, 110), transform)],
-    'a band in two pieces that overlap': [
-      polygon(band(0, 60), transform),
-      polygon(band(50, 110), transform),
-    ],
+    'one band off whole pixels': { marks: [whole] },
+    'a band in two pieces that overlap': {
+      marks: [polygon(band(0, 60), transform), polygon(band(50, 110), transform)],
+    },
+    'a band stamped when the page is idle': {
+      marks: [polygon(band(0, 110), transform, { r: 40, g: 90, b: 200, alpha: 1 })],
+      late: true,
+    },
   };
-  for (const [name, marks] of Object.entries(cases)) {
-    const found = await page.evaluate((m) => polygons.compare(m), marks);
+  for (const [name, { marks, late }] of Object.entries(cases)) {
+    const found = await page.evaluate(([m, l]) => polygons.compare(m, l), [marks, late]);
     assert.ok(found.ink > 3000, `${name}: ${found.ink} pixels of ink`);
     assert.ok(found.off <= 4, `${name}: ${JSON.stringify(found)}`);
   }
