@@ -13,7 +13,8 @@ function fakeDisplay(t) {
   let nextId = 1;
   const names = ['requestAnimationFrame', 'cancelAnimationFrame', 'performance'];
   const saved = Object.fromEntries(names.map((name) => [name, globalThis[name]]));
-  Object.defineProperty(globalThis, 'performance', { value: { now: () => now }, configurable: true });
+  const clock = { now: () => now };
+  Object.defineProperty(globalThis, 'performance', { value: clock, configurable: true });
   globalThis.requestAnimationFrame = (callback) => (callbacks.set(nextId, callback), nextId++);
   globalThis.cancelAnimationFrame = (id) => callbacks.delete(id);
   t.after(() => {

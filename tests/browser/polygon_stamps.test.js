@@ -52,7 +52,10 @@ async function openPage(t) {
           const stamp = sprites.polygon(revive(mark));
           return stamp && { x: stamp.x, y: stamp.y, image: stamp.image };
         }),
-      /** Pixels that differ, by more than smoothing varies, between marks drawn anew and stamped. */
+      /**
+       * Pixels that differ, by more than smoothing varies, between marks drawn anew and stamped,
+       * in this frame or, if `late`, when the page is idle.
+       */
       compare(marks, late = false) {
         const drawn = pixels((context) => {
           for (const mark of marks) {

@@ -155,7 +155,11 @@ test('a stamp is made for a look shown again, not for one that turns or zooms', 
 
   // Stamps are made while the frame has time for them, and the rest in frames to come.
   const made = await page.evaluate(
-    (mark) => [sprites.stamps([mark])[0], sprites.late(mark, 3), sprites.late(mark, 0, 50) !== null],
+    (mark) => [
+      sprites.stamps([mark])[0],
+      sprites.late(mark, 3),
+      sprites.late(mark, 0, 50) !== null,
+    ],
     recolored(TEXT, { text: 'Mais tarde' }),
   );
   assert.deepEqual(made, [null, null, true]);
