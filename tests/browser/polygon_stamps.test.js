@@ -132,9 +132,12 @@ test('a polygon is stamped when shown again or moved, not as it turns or zooms',
   );
   assert.deepEqual(found, [null, true, 7, -3, null, null]);
 
+  // A piece of confetti has too few corners to be worth a stamp.
+  const piece = { corners: [0, 0, 8, 0, 8, 4, 0, 4], box: { x: 0, y: 0, width: 8, height: 4 } };
   for (const changed of [
     { ...mark, zooming: 1 },
     { ...mark, transform: [0.9, 0.3, -0.3, 0.9, 20, 5] },
+    polygon(piece, mark.transform),
   ]) {
     const marks = [changed, changed, changed];
     assert.deepEqual(await page.evaluate((m) => polygons.stamps(m), marks), [null, null, null]);

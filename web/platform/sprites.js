@@ -11,6 +11,9 @@ const LEAST_COST = 64 * 64; // What keeping even a tiny picture costs.
 const TEXT_GRAIN = 16; // A text's size in pixels is rounded to this share of a pixel.
 const INK_MARGIN = 2; // Pixels around a text's ink, for its anti-aliasing.
 const SIGHTINGS = 1024; // Looks that have been shown once, and will be kept if shown again.
+// A polygon of fewer corners, as a particle of confetti is, costs no more to fill anew than its
+// stamp would to copy, and it mostly turns or moves in every frame.
+const FEWEST_STAMPED_CORNERS = 12;
 // Making a stamp costs more than drawing the mark once: a frame makes only those that it expects
 // to finish within this time, and draws the rest as they are, to be made when the page is idle.
 const MAKING_MS = 1.5;
@@ -99,7 +102,8 @@ export class Sprites {
     const y = Math.min(y0, y1);
     // A stamp that is kept is taken without making how to make it, which would be garbage.
     const stamp =
-      this.#cache.get(key) ?? this.#get(key, boxMaker(mark, x, y, width, height), width * height);
+      this.#cache.get(key) ??
+      this.#get(key, width * height, () => boxMaker(mark, x, y, width, height));
     return stamp ? placed(into, stamp.image, x, y) : null;
   }
 
@@ -122,7 +126,7 @@ export class Sprites {
     const { pixels, rim, key } = known;
     const stamp =
       this.#cache.get(key) ??
-      this.#get(key, textMaker(mark, pixels, rim), pixels * pixels * shape.text.length);
+      this.#get(key, pixels * pixels * shape.text.length, () => textMaker(mark, pixels, rim));
     if (!stamp) return null;
     const x = Math.round(transform[4]) + stamp.left;
     return placed(into, stamp.image, x, Math.round(transform[5]) + stamp.up);
@@ -137,6 +141,7 @@ export class Sprites {
     const a = transform[0];
     const d = transform[3];
     if (zooming || transform[1] !== 0 || transform[2] !== 0) return null;
+    if (shape.corners.length < 2 * FEWEST_STAMPED_CORNERS) return null;
     const x0 = a * box.x;
     const x1 = a * (box.x + box.width);
     const y0 = d * box.y;
@@ -150,25 +155,26 @@ export class Sprites {
     const key = `polygon ${where} ${corners.length} ${hashOf(corners)} ${cssColor(color)}`;
     const stamp =
       this.#cache.get(key) ??
-      this.#get(key, polygonMaker(mark, left, up, width, height), width * height);
+      this.#get(key, width * height, () => polygonMaker(mark, left, up, width, height));
     if (!stamp) return null;
     const x = Math.round(transform[4]) + left;
     return placed(into, stamp.image, x, Math.round(transform[5]) + up);
   }
 
   /**
-   * What `make` gives, made once for `key` when it is asked for again; it costs its pixels. The
-   * frame makes it if it expects to have the time, judged by `pixels`, a guess of its size; if not,
-   * it is made when the page is idle, and shown from the next frame on.
+   * A stamp made once for `key` when it is asked for again, by the function that `maker` gives; it
+   * costs its pixels. The frame makes it if it expects to have the time, judged by `pixels`, a
+   * guess of its size; if not, it is made when the page is idle, and shown from the next frame on.
    */
-  #get(key, make, pixels) {
+  #get(key, pixels, maker) {
     const known = this.#cache.get(key);
     if (known) return known;
     if (!this.#sighted.get(key) && !this.#eager) {
       this.#sighted.set(key, true, 1);
       return null;
     }
-    const wanted = { key, make, pixels };
+    // How to make it is only learnt now: a look shown once, as a moving polygon's, never is.
+    const wanted = { key, make: maker(), pixels };
     if (performance.now() + pixels * this.#msPerPixel > this.#makingEnds) {
       this.#due.set(key, wanted);
       if (this.#due.size > MOST_DUE) this.#due.delete(this.#due.keys().next().value);
