@@ -1,5 +1,6 @@
 import { Cache } from './cache.js';
 import { createSurface, cssColor } from './canvas.js';
+import { IdleWork } from './idle.js';
 
 const BUDGET_PIXELS = 24e6;
 const LONGEST_SIDE = 4096;
@@ -15,9 +16,8 @@ const FRAME_MS = 1;
 // raster costs over its pixels, as so many pixels more.
 const FIRST_MS_PER_PIXEL = 1e-5;
 const EACH_RASTER_PIXELS = 128 * 128;
-// An idle spell this long may take on any raster; a raster waits no longer than this for one.
+// An idle spell this long may take on any raster.
 const LONG_IDLE_MS = 40;
-const MOST_WAIT_MS = 500;
 // The longest side of the raster that a picture has from its arrival on, to stand in for any size.
 const STAND_IN_SIDE = 512;
 
@@ -35,8 +35,13 @@ export class Rasters {
   #onMade;
   #spendable = Infinity; // The time left for new rasters in this frame.
   #msPerPixel = FIRST_MS_PER_PIXEL;
-  #due = new Map(); // For each picture in each look, the raster last wanted and not yet made.
-  #idle = false;
+  // For each picture in each look, the raster last wanted and not yet made.
+  #due = new IdleWork({
+    estimate: (wanted) => this.#estimate(wanted),
+    run: (wanted) => this.#timed(wanted),
+    done: () => this.#onMade(),
+    longMs: LONG_IDLE_MS,
+  });
 
   constructor(onMade = () => {}) {
     this.#onMade = onMade;
@@ -77,11 +82,10 @@ export class Rasters {
     const wanted = { pixels: size.width * size.height, make, record };
     const dueKey = `${record.id}${look}`;
     if (others.length === 0 || this.#estimate(wanted) <= this.#spendable) {
-      this.#due.delete(dueKey);
+      this.#due.forget(dueKey);
       return this.#timed(wanted, (ms) => (this.#spendable -= ms));
     }
-    this.#due.set(dueKey, wanted);
-    this.#makeWhenIdle();
+    this.#due.want(dueKey, wanted);
     return nearest(others, size);
   }
 
@@ -134,25 +138,6 @@ export class Rasters {
     return raster;
   }
 
-  #makeWhenIdle() {
-    if (this.#idle) return;
-    this.#idle = true;
-    whenIdle((deadline) => {
-      this.#idle = false;
-      let made = 0;
-      for (const [dueKey, wanted] of this.#due) {
-        const left = deadline.timeRemaining();
-        const urgent = made === 0 && (deadline.didTimeout || left >= LONG_IDLE_MS);
-        if (!urgent && this.#estimate(wanted) > left) break;
-        this.#due.delete(dueKey);
-        this.#timed(wanted);
-        made++;
-      }
-      if (this.#due.size > 0) this.#makeWhenIdle();
-      if (made > 0) this.#onMade();
-    });
-  }
-
   /**
    * The picture's pixels, read once from a canvas of their own. Reading those of a canvas that the
    * GPU paints would wait for the GPU, and on a phone for far longer than a frame lasts.
@@ -184,15 +169,6 @@ function lookOf({ tint, flat, gray }) {
 function nearest(rasters, { width }) {
   const distance = (raster) => Math.abs(Math.log(raster.width / width));
   return rasters.reduce((best, raster) => (distance(raster) < distance(best) ? raster : best));
-}
-
-/** Runs `work(deadline)` when the page is idle, or after a while even if it never is. */
-function whenIdle(work) {
-  if (globalThis.requestIdleCallback) {
-    requestIdleCallback(work, { timeout: MOST_WAIT_MS });
-    return;
-  }
-  setTimeout(() => work({ didTimeout: true, timeRemaining: () => 0 }), MOST_WAIT_MS / 10);
 }
 
 function wholeSize(width, height) {

@@ -4,6 +4,7 @@
 import { Cache } from './cache.js';
 import { createSurface, cssColor } from './canvas.js';
 import { inkBox } from './fonts.js';
+import { IdleWork } from './idle.js';
 import * as shapes from './shapes.js';
 
 const BUDGET_PIXELS = 8e6;
@@ -19,9 +20,7 @@ const FEWEST_STAMPED_CORNERS = 12;
 const MAKING_MS = 1.5;
 // What making a stamp costs per pixel, as a first guess until some have been timed.
 const FIRST_MS_PER_PIXEL = 2e-5;
-// A stamp waits no longer than this for an idle spell; only so many wait at a time.
-const MOST_WAIT_MS = 500;
-const MOST_DUE = 64;
+const MOST_DUE = 64; // Stamps that may wait for an idle spell at a time.
 
 /**
  * A stamp: `image`, to be drawn unscaled with its top left corner on the screen's pixel `x`, `y`.
@@ -35,8 +34,12 @@ export class Sprites {
   #makingEnds = Infinity;
   #eager = false;
   #msPerPixel = FIRST_MS_PER_PIXEL;
-  #due = new Map(); // The stamps wanted that no frame had the time to make, by key.
-  #idle = false;
+  // The stamps wanted that no frame had the time to make, by key.
+  #due = new IdleWork({
+    estimate: ({ pixels }) => pixels * this.#msPerPixel,
+    run: (wanted) => this.#made(wanted),
+    most: MOST_DUE,
+  });
   #keys = new WeakMap(); // For each shape, the key of its stamp at the size it was last shown.
 
   /**
@@ -176,12 +179,10 @@ export class Sprites {
     // How to make it is only learnt now: a look shown once, as a moving polygon's, never is.
     const wanted = { key, make: maker(), pixels };
     if (performance.now() + pixels * this.#msPerPixel > this.#makingEnds) {
-      this.#due.set(key, wanted);
-      if (this.#due.size > MOST_DUE) this.#due.delete(this.#due.keys().next().value);
-      this.#makeWhenIdle();
+      this.#due.want(key, wanted);
       return null;
     }
-    this.#due.delete(key);
+    this.#due.forget(key);
     return this.#made(wanted);
   }
 
@@ -194,32 +195,6 @@ export class Sprites {
     const kept = made.image ? made.image.width * made.image.height : 0;
     return this.#cache.set(key, made, Math.max(kept, LEAST_COST));
   }
-
-  #makeWhenIdle() {
-    if (this.#idle) return;
-    this.#idle = true;
-    whenIdle((deadline) => {
-      this.#idle = false;
-      let made = 0;
-      for (const wanted of this.#due.values()) {
-        const expected = wanted.pixels * this.#msPerPixel;
-        if (!(made === 0 && deadline.didTimeout) && expected > deadline.timeRemaining()) break;
-        this.#due.delete(wanted.key);
-        this.#made(wanted);
-        made++;
-      }
-      if (this.#due.size > 0) this.#makeWhenIdle();
-    });
-  }
-}
-
-/** Runs `work(deadline)` when the page is idle, or after a while even if it never is. */
-function whenIdle(work) {
-  if (globalThis.requestIdleCallback) {
-    requestIdleCallback(work, { timeout: MOST_WAIT_MS });
-    return;
-  }
-  setTimeout(() => work({ didTimeout: true, timeRemaining: () => 0 }), MOST_WAIT_MS / 10);
 }
 
 function placed(into, image, x, y) {

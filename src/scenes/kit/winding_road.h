@@ -25,7 +25,7 @@ class WindingRoad : public Renderer {
 
  private:
   struct Pieces;
-  /// The verge's pieces and the sand's, for the row as it was last laid out.
+  /// The pieces of the verge, the sand and the dotted line, for the row as it was last laid out.
   mutable std::shared_ptr<const Pieces> pieces_;
 };
 
