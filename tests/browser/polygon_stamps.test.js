@@ -56,20 +56,25 @@ async function openPage(t) {
        * Pixels that differ, by more than smoothing varies, between marks drawn anew and stamped,
        * in this frame or, if `late`, when the page is idle.
        */
-      compare(marks, late = false) {
+      async compare(marks, late = false) {
         const drawn = pixels((context) => {
           for (const mark of marks) {
             context.setTransform(...mark.transform);
             shapes.polygon(context, revive(mark));
           }
         });
+        const due = [];
+        if (late) {
+          const idle = window.requestIdleCallback;
+          window.requestIdleCallback = (work) => due.push(work);
+          // Work asked for before waits for a real idle spell: let that pass first.
+          await new Promise((resolve) => idle(resolve));
+        }
         const stamps = marks.map((mark) => {
           sprites.polygon(revive(mark));
           if (!late) return sprites.polygon(revive(mark));
           // A frame without the time leaves the stamp to an idle spell, by when the numbers that
           // the polygon's corners were lent from hold the next job.
-          const due = [];
-          window.requestIdleCallback = (work) => due.push(work);
           sprites.startFrame(0);
           const lent = revive(mark);
           sprites.polygon(lent);

@@ -169,9 +169,12 @@ test('a stamp is made for a look shown again, not for one that turns or zooms', 
 
   // One that the frame could not finish in its time is made when the page is idle.
   const wide = { ...BOX, box: { ...BOX.box, width: 700, height: 400 } };
-  const later = await page.evaluate((mark) => {
+  const later = await page.evaluate(async (mark) => {
     const due = [];
+    const idle = window.requestIdleCallback;
     window.requestIdleCallback = (work) => due.push(work);
+    // Work asked for by the cases above waits for a real idle spell: let that pass first.
+    await new Promise((resolve) => idle(resolve));
     const inFrames = [sprites.stamps([mark])[0], sprites.late(mark, 0, 0)];
     const deadline = { didTimeout: false, timeRemaining: () => 1000 };
     for (const work of due.splice(0)) work(deadline);
