@@ -16,6 +16,7 @@ function fakePage(drawMs) {
   const context = (canvas) => ({
     canvas,
     scale() {},
+    fillRect() {},
     getImageData: (x, y, width, height) => new ImageData(width * height * 4, width, height),
     putImageData() {},
     drawImage(source) {
@@ -149,6 +150,9 @@ test('a picture that has arrived has a raster to stand in for its first size', (
   assert.equal(repaints, 1);
   rasters.beginFrame(0);
   assert.deepEqual(size(rasters.get(large, PLAIN, 700, 350, false)), [700, 350]);
+  // In a look of its own it is colored at the size shown, if smaller: that costs by the pixel.
+  const dark = { ...PLAIN, tint: { r: 128, g: 128, b: 128 } };
+  assert.deepEqual(size(rasters.get(large, dark, 100, 50, false)), [100, 50]);
 });
 
 test('a tinted picture has the colors that multiplying its pixels by the tint gives', async (t) => {

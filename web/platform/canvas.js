@@ -4,6 +4,30 @@ export function createSurface(width, height, options) {
   return canvas.getContext('2d', options);
 }
 
+let offPage = null; // The off-page canvas that finished pictures are made on, one after another.
+
+/**
+ * A context to make a picture of this size on, and `done()`, which gives it. A finished picture
+ * costs a frame less to copy than a canvas, which the browser checks for new drawing and prepares
+ * anew when it is first copied, and it keeps no drawing context alive. One off-page canvas makes
+ * them all, and is cleared for each: a new one, with its context, costs a phone several times
+ * what drawing a box or a line of text does. A browser that cannot draw off the page, as some
+ * cannot in two dimensions, keeps a canvas for each picture.
+ */
+export function pictureSurface(width, height) {
+  if (typeof OffscreenCanvas === 'function' && !(offPage instanceof OffscreenCanvas)) {
+    offPage = new OffscreenCanvas(1, 1);
+  }
+  const context = typeof OffscreenCanvas === 'function' && offPage.getContext('2d');
+  if (!context) {
+    const own = createSurface(width, height);
+    return { context: own, done: () => own.canvas };
+  }
+  // A new size clears the canvas and the context's state, as a new canvas would have them.
+  Object.assign(offPage, { width, height });
+  return { context, done: () => offPage.transferToImageBitmap() };
+}
+
 // The texts of the colors lately asked for, by their alpha and then their channels: a screen
 // paints with few colors, and a new text for each of its marks in every frame is garbage.
 const MOST_ALPHAS = 64;

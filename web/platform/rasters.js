@@ -1,5 +1,5 @@
 import { Cache } from './cache.js';
-import { createSurface, cssColor } from './canvas.js';
+import { createSurface, cssColor, pictureSurface } from './canvas.js';
 import { IdleWork } from './idle.js';
 
 const BUDGET_PIXELS = 24e6;
@@ -76,7 +76,7 @@ export class Rasters {
     if (known) return known;
 
     const others = record.sizes.flatMap((other) => this.#cache.get(plainKey(other) + look) ?? []);
-    if (others.length === 0) others.push(...this.#standIns(record, shape, look));
+    if (others.length === 0) others.push(...this.#standIns(record, shape, look, size));
     remember(record.sizes, size);
     const make = () => this.#raster(image, shape, size, plainKey(size), look);
     const wanted = { pixels: size.width * size.height, make, record };
@@ -89,14 +89,18 @@ export class Rasters {
     return nearest(others, size);
   }
 
-  /** The raster that the picture has had since it arrived, in the look asked for if it is cheap. */
-  #standIns(record, shape, look) {
+  /**
+   * The raster that the picture has had since it arrived, in the look asked for if it is cheap:
+   * colored at `size` where that is smaller, as coloring costs by the pixel.
+   */
+  #standIns(record, shape, look, size) {
     const plain = this.#cache.get(`${record.id} stand-in`);
     if (!plain || !look) return plain ? [plain] : [];
     const key = `${record.id} stand-in${look}`;
     const known = this.#cache.get(key);
     if (known) return [known];
-    const colored = byPixel(shape) ? tinted(plain, plain, shape) : veiled(plain, shape);
+    const at = size.width * size.height < plain.width * plain.height ? size : plain;
+    const colored = byPixel(shape) ? tinted(plain, at, shape) : veiled(plain, shape, at);
     return colored ? [this.#cache.set(key, colored, colored.width * colored.height)] : [];
   }
 
@@ -193,24 +197,9 @@ function remember(sizes, size) {
 
 /** The picture drawn at this size, as a finished picture where the browser can make one. */
 function rasterize(image, size) {
-  const { context, done } = surface(size.width, size.height);
+  const { context, done } = pictureSurface(size.width, size.height);
   drawn(context, image, size);
   return done();
-}
-
-/**
- * A context to make a raster on, and `done()`, which gives the raster. A finished picture costs a
- * frame less to copy than a canvas, which the browser checks for new drawing and prepares anew
- * when it is first copied, and it keeps no drawing context alive. A browser that cannot draw off
- * the page keeps the canvas.
- */
-function surface(width, height) {
-  // Some browsers have off-page canvases that cannot draw in two dimensions.
-  const canvas = typeof OffscreenCanvas === 'function' && new OffscreenCanvas(width, height);
-  const offPage = canvas && canvas.getContext('2d');
-  if (offPage) return { context: offPage, done: () => canvas.transferToImageBitmap() };
-  const context = createSurface(width, height);
-  return { context, done: () => context.canvas };
 }
 
 function drawn(context, image, { width, height }) {
@@ -231,13 +220,13 @@ function byPixel({ tint, flat, gray }) {
 }
 
 /** Only the shape in the tint, or the picture darkened evenly. */
-function veiled(plain, { tint, flat }) {
-  const { context, done } = surface(plain.width, plain.height);
-  context.drawImage(plain, 0, 0);
+function veiled(plain, { tint, flat }, { width, height } = plain) {
+  const { context, done } = pictureSurface(width, height);
+  context.drawImage(plain, 0, 0, width, height);
   const veil = flat ? { ...tint, alpha: 1 } : { r: 0, g: 0, b: 0, alpha: 1 - tint.r / 255 };
   context.globalCompositeOperation = 'source-atop';
   context.fillStyle = cssColor(veil);
-  context.fillRect(0, 0, plain.width, plain.height);
+  context.fillRect(0, 0, width, height);
   return done();
 }
 
@@ -291,7 +280,7 @@ function svgElement(name, attributes) {
 function multiplied(pixels, { tint, gray }) {
   const colored = new ImageData(new Uint8ClampedArray(pixels.data), pixels.width, pixels.height);
   multiply(colored.data, tint, gray);
-  const { context, done } = surface(pixels.width, pixels.height);
+  const { context, done } = pictureSurface(pixels.width, pixels.height);
   context.putImageData(colored, 0, 0);
   return done();
 }
