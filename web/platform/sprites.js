@@ -2,7 +2,7 @@
 // then copied: a rounded box, a gradient or a line of text costs a phone far more to draw anew.
 
 import { Cache } from './cache.js';
-import { createSurface, cssColor } from './canvas.js';
+import { cssColor, pictureSurface } from './canvas.js';
 import { inkBox } from './fonts.js';
 import { IdleWork } from './idle.js';
 import * as shapes from './shapes.js';
@@ -10,6 +10,9 @@ import * as shapes from './shapes.js';
 const BUDGET_PIXELS = 8e6;
 const LEAST_COST = 64 * 64; // What keeping even a tiny picture costs.
 const TEXT_GRAIN = 16; // A text's size in pixels is rounded to this share of a pixel.
+// A zooming text is kept at sizes this many to a doubling, and drawn scaled down from the next one
+// up: a size that changes in every frame would never be shown twice.
+const ZOOM_STEPS = 6;
 const INK_MARGIN = 2; // Pixels around a text's ink, for its anti-aliasing.
 const SIGHTINGS = 1024; // Looks that have been shown once, and will be kept if shown again.
 // A polygon of fewer corners, as a particle of confetti is, costs no more to fill anew than its
@@ -18,15 +21,18 @@ const FEWEST_STAMPED_CORNERS = 12;
 // Making a stamp costs more than drawing the mark once: a frame makes only those that it expects
 // to finish within this time, and draws the rest as they are, to be made when the page is idle.
 const MAKING_MS = 1.5;
-// What making a stamp costs per pixel, as a first guess until some have been timed.
-const FIRST_MS_PER_PIXEL = 2e-5;
+// What making a stamp costs per pixel, as a first guess until some have been timed, and what making
+// any stamp costs over its pixels, as so many pixels more: a small one costs far more than its few.
+const FIRST_MS_PER_PIXEL = 1e-5;
+const EACH_STAMP_PIXELS = 128 * 128;
 const MOST_DUE = 64; // Stamps that may wait for an idle spell at a time.
 
 /**
- * A stamp: `image`, to be drawn unscaled with its top left corner on the screen's pixel `x`, `y`.
- * Null when the mark is not upright at a steady size, and so must be drawn as it is. So is a look
- * that is shown for the first time: one that changes in every frame is not worth keeping. A mark's
- * shape is a value, never changed once made: the key of its stamp is kept with it.
+ * A stamp: `image`, to be drawn with its top left corner at `x`, `y` on the screen, `scale` times
+ * its size; a stamp of a steady size is drawn unscaled on whole pixels. Null when the mark is not
+ * upright, or zooms and is not a text, and so must be drawn as it is. So is a look that is shown
+ * for the first time: one that changes in every frame is not worth keeping. A mark's shape is a
+ * value, never changed once made: the key of its stamp is kept with it.
  */
 export class Sprites {
   #cache = new Cache(BUDGET_PIXELS);
@@ -36,7 +42,7 @@ export class Sprites {
   #msPerPixel = FIRST_MS_PER_PIXEL;
   // The stamps wanted that no frame had the time to make, by key.
   #due = new IdleWork({
-    estimate: ({ pixels }) => pixels * this.#msPerPixel,
+    estimate: ({ pixels }) => this.#estimate(pixels),
     run: (wanted) => this.#made(wanted),
     most: MOST_DUE,
   });
@@ -110,29 +116,35 @@ export class Sprites {
     return stamp ? placed(into, stamp.image, x, y) : null;
   }
 
-  /** As `box`, for a text. */
+  /** As `box`, for a text, which may zoom. */
   text(mark, into) {
     const { shape, transform, zooming } = mark;
     const a = transform[0];
-    if (zooming || transform[1] !== 0 || transform[2] !== 0 || a !== transform[3]) return null;
+    if (transform[1] !== 0 || transform[2] !== 0 || a !== transform[3]) return null;
     if (!(a > 0) || !(shape.size > 0)) return null;
+    const shown = shape.size * a;
+    const pixels = zooming ? zoomedSize(shown) : Math.round(shown * TEXT_GRAIN) / TEXT_GRAIN;
     let known = this.#keys.get(shape);
-    if (!known || known.a !== a) {
-      const pixels = Math.round(shape.size * a * TEXT_GRAIN) / TEXT_GRAIN;
+    if (!known || known.pixels !== pixels) {
       const { outlineWidth, outline, color } = shape;
-      const rim = outlineWidth > 0 ? outlineWidth * a : 0;
+      const rim = outlineWidth > 0 ? (outlineWidth * pixels) / shape.size : 0;
       const colors = `${cssColor(color)} ${rim > 0 ? cssColor(outline) : ''}`;
       const key = `text ${shape.font} ${pixels} ${rim / pixels} ${colors} ${shape.text}`;
-      known = { a, pixels, rim, key };
+      known = { pixels, rim, key };
       this.#keys.set(shape, known);
     }
-    const { pixels, rim, key } = known;
+    const { rim, key } = known;
     const stamp =
       this.#cache.get(key) ??
       this.#get(key, pixels * pixels * shape.text.length, () => textMaker(mark, pixels, rim));
     if (!stamp) return null;
-    const x = Math.round(transform[4]) + stamp.left;
-    return placed(into, stamp.image, x, Math.round(transform[5]) + stamp.up);
+    const { image, left, up } = stamp;
+    if (!zooming) {
+      const x = Math.round(transform[4]) + left;
+      return placed(into, image, x, Math.round(transform[5]) + up);
+    }
+    const scale = shown / pixels;
+    return placed(into, image, transform[4] + left * scale, transform[5] + up * scale, scale);
   }
 
   /**
@@ -178,7 +190,7 @@ export class Sprites {
     }
     // How to make it is only learnt now: a look shown once, as a moving polygon's, never is.
     const wanted = { key, make: maker(), pixels };
-    if (performance.now() + pixels * this.#msPerPixel > this.#makingEnds) {
+    if (performance.now() + this.#estimate(pixels) > this.#makingEnds) {
       this.#due.want(key, wanted);
       return null;
     }
@@ -186,23 +198,33 @@ export class Sprites {
     return this.#made(wanted);
   }
 
+  #estimate(pixels) {
+    return (pixels + EACH_STAMP_PIXELS) * this.#msPerPixel;
+  }
+
   /** Makes a wanted stamp and keeps it, and learns from how long it took. */
   #made({ key, make, pixels }) {
     const start = performance.now();
     const made = make();
     const ms = performance.now() - start;
-    this.#msPerPixel = 0.8 * this.#msPerPixel + 0.2 * (ms / Math.max(pixels, 1));
+    this.#msPerPixel = 0.8 * this.#msPerPixel + 0.2 * (ms / (pixels + EACH_STAMP_PIXELS));
     const kept = made.image ? made.image.width * made.image.height : 0;
     return this.#cache.set(key, made, Math.max(kept, LEAST_COST));
   }
 }
 
-function placed(into, image, x, y) {
-  if (!into) return { image, x, y };
+function placed(into, image, x, y, scale = 1) {
+  if (!into) return { image, x, y, scale };
   into.image = image;
   into.x = x;
   into.y = y;
+  into.scale = scale;
   return into;
+}
+
+/** The size in pixels, of those that zooming texts are kept at, next above `pixels`. */
+function zoomedSize(pixels) {
+  return 2 ** (Math.ceil(Math.log2(pixels) * ZOOM_STEPS) / ZOOM_STEPS);
 }
 
 // How to make a stamp, from what the mark is now: the painter reuses its marks for the next.
@@ -252,21 +274,12 @@ function textMaker({ shape }, pixels, rim) {
   };
 }
 
-/**
- * A picture of this size of what `draw` draws; null if it would hold no pixel. A browser copies a
- * finished picture more cheaply than a canvas, which it must check for new drawing each time; a
- * browser that cannot draw off the page keeps the canvas.
- */
+/** A picture of this size of what `draw` draws; null if it would hold no pixel. */
 function drawn(width, height, draw) {
   if (!(width >= 1 && height >= 1)) return null;
-  if (typeof OffscreenCanvas !== 'function') {
-    const context = createSurface(width, height);
-    draw(context);
-    return context.canvas;
-  }
-  const surface = new OffscreenCanvas(width, height);
-  draw(surface.getContext('2d'));
-  return surface.transferToImageBitmap();
+  const { context, done } = pictureSurface(width, height);
+  draw(context);
+  return done();
 }
 /** A plain rectangle is one call to fill: cheaper than a copy. */
 function isWorthKeeping({ radius, top, bottom, borderWidth }) {
