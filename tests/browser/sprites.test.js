@@ -133,7 +133,7 @@ test('a stamp shows what drawing the mark anew shows', async (t) => {
   assert.equal(kept.kept, 'CANVAS');
 });
 
-test('a stamp is made for a look shown again, not for one that turns', async (t) => {
+test('a stamp is made for a look shown again, not for one that turns or zooms', async (t) => {
   const page = await openPage(t);
   const moved = (mark, by) => {
     const [a, b, c, d, e, f] = mark.transform;
@@ -182,22 +182,11 @@ test('a stamp is made for a look shown again, not for one that turns', async (t)
   }, wide);
   assert.deepEqual(later, [null, null, 1400]);
 
-  // A zooming text is drawn from the stamp of a size a little above its own, scaled down.
-  const zoomed = (scale) => ({ ...TEXT, zooming: 1, transform: [scale, 0, 0, scale, 14.3, 70.2] });
-  const zoom = await page.evaluate(([mark, smaller]) => {
-    const [first] = sprites.stamps([mark]);
-    const [stamp, nearby] = [sprites.late(mark, 0, 50), sprites.late(smaller, 0, 50)];
-    return { first, shared: stamp.image === nearby.image, scales: [stamp.scale, nearby.scale] };
-  }, [zoomed(1.5), zoomed(1.45)]);
-  assert.equal(zoom.first, null);
-  assert.ok(zoom.shared, 'one stamp serves nearby sizes');
-  const [scale, nearby] = zoom.scales;
-  assert.ok(scale <= 1 && nearby < scale && nearby > 0.89, JSON.stringify(zoom.scales));
-
   const growing = [1, 2, 3, 4].map((more) => ({ ...BOX, box: { ...BOX.box, width: 60 + more } }));
   const unstamped = [
     growing,
     ...[
+      { ...TEXT, zooming: 1 },
       { ...TEXT, transform: [1.2, 0.3, -0.3, 1.2, 10, 50] },
       { ...BOX, transform: [0, 2, -2, 0, 100, 0] },
       recolored(BOX, { radius: 0, borderWidth: 0, bottom: BOX.shape.top }),

@@ -35,7 +35,7 @@ export class Painter {
     shape: null,
   };
   #clip = { x: 0, y: 0, width: 0, height: 0 };
-  #stamp = { image: null, x: 0, y: 0, scale: 1 };
+  #stamp = { image: null, x: 0, y: 0 };
   #layer = createSurface(1, 1);
   #context;
   #wake;
@@ -233,11 +233,10 @@ function paintShape(context, mark, x = 0, y = 0) {
   shapes[mark.shape.kind](context, mark);
 }
 
-function paintStamp(context, { image, x, y, scale }) {
+function paintStamp(context, { image, x, y }) {
   if (!image) return;
   context.setTransform(1, 0, 0, 1, 0, 0);
-  if (scale === 1) context.drawImage(image, x, y);
-  else context.drawImage(image, x, y, image.width * scale, image.height * scale);
+  context.drawImage(image, x, y);
 }
 
 /** The mark nudged, in `into`, so that the edges of an upright box fall between pixels. */

@@ -10,9 +10,6 @@ import * as shapes from './shapes.js';
 const BUDGET_PIXELS = 8e6;
 const LEAST_COST = 64 * 64; // What keeping even a tiny picture costs.
 const TEXT_GRAIN = 16; // A text's size in pixels is rounded to this share of a pixel.
-// A zooming text is kept at sizes this many to a doubling, and drawn scaled down from the next one
-// up: a size that changes in every frame would never be shown twice.
-const ZOOM_STEPS = 6;
 const INK_MARGIN = 2; // Pixels around a text's ink, for its anti-aliasing.
 const SIGHTINGS = 1024; // Looks that have been shown once, and will be kept if shown again.
 // A polygon of fewer corners, as a particle of confetti is, costs no more to fill anew than its
@@ -28,11 +25,10 @@ const EACH_STAMP_PIXELS = 128 * 128;
 const MOST_DUE = 64; // Stamps that may wait for an idle spell at a time.
 
 /**
- * A stamp: `image`, to be drawn with its top left corner at `x`, `y` on the screen, `scale` times
- * its size; a stamp of a steady size is drawn unscaled on whole pixels. Null when the mark is not
- * upright, or zooms and is not a text, and so must be drawn as it is. So is a look that is shown
- * for the first time: one that changes in every frame is not worth keeping. A mark's shape is a
- * value, never changed once made: the key of its stamp is kept with it.
+ * A stamp: `image`, to be drawn unscaled with its top left corner on the screen's pixel `x`, `y`.
+ * Null when the mark is not upright at a steady size, and so must be drawn as it is. So is a look
+ * that is shown for the first time: one that changes in every frame is not worth keeping. A mark's
+ * shape is a value, never changed once made: the key of its stamp is kept with it.
  */
 export class Sprites {
   #cache = new Cache(BUDGET_PIXELS);
@@ -116,35 +112,29 @@ export class Sprites {
     return stamp ? placed(into, stamp.image, x, y) : null;
   }
 
-  /** As `box`, for a text, which may zoom. */
+  /** As `box`, for a text. */
   text(mark, into) {
     const { shape, transform, zooming } = mark;
     const a = transform[0];
-    if (transform[1] !== 0 || transform[2] !== 0 || a !== transform[3]) return null;
+    if (zooming || transform[1] !== 0 || transform[2] !== 0 || a !== transform[3]) return null;
     if (!(a > 0) || !(shape.size > 0)) return null;
-    const shown = shape.size * a;
-    const pixels = zooming ? zoomedSize(shown) : Math.round(shown * TEXT_GRAIN) / TEXT_GRAIN;
     let known = this.#keys.get(shape);
-    if (!known || known.pixels !== pixels) {
+    if (!known || known.a !== a) {
+      const pixels = Math.round(shape.size * a * TEXT_GRAIN) / TEXT_GRAIN;
       const { outlineWidth, outline, color } = shape;
-      const rim = outlineWidth > 0 ? (outlineWidth * pixels) / shape.size : 0;
+      const rim = outlineWidth > 0 ? outlineWidth * a : 0;
       const colors = `${cssColor(color)} ${rim > 0 ? cssColor(outline) : ''}`;
       const key = `text ${shape.font} ${pixels} ${rim / pixels} ${colors} ${shape.text}`;
-      known = { pixels, rim, key };
+      known = { a, pixels, rim, key };
       this.#keys.set(shape, known);
     }
-    const { rim, key } = known;
+    const { pixels, rim, key } = known;
     const stamp =
       this.#cache.get(key) ??
       this.#get(key, pixels * pixels * shape.text.length, () => textMaker(mark, pixels, rim));
     if (!stamp) return null;
-    const { image, left, up } = stamp;
-    if (!zooming) {
-      const x = Math.round(transform[4]) + left;
-      return placed(into, image, x, Math.round(transform[5]) + up);
-    }
-    const scale = shown / pixels;
-    return placed(into, image, transform[4] + left * scale, transform[5] + up * scale, scale);
+    const x = Math.round(transform[4]) + stamp.left;
+    return placed(into, stamp.image, x, Math.round(transform[5]) + stamp.up);
   }
 
   /**
@@ -213,18 +203,12 @@ export class Sprites {
   }
 }
 
-function placed(into, image, x, y, scale = 1) {
-  if (!into) return { image, x, y, scale };
+function placed(into, image, x, y) {
+  if (!into) return { image, x, y };
   into.image = image;
   into.x = x;
   into.y = y;
-  into.scale = scale;
   return into;
-}
-
-/** The size in pixels, of those that zooming texts are kept at, next above `pixels`. */
-function zoomedSize(pixels) {
-  return 2 ** (Math.ceil(Math.log2(pixels) * ZOOM_STEPS) / ZOOM_STEPS);
 }
 
 // How to make a stamp, from what the mark is now: the painter reuses its marks for the next.
