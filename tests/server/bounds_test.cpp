@@ -128,13 +128,15 @@ TEST_F(ServerBounds, ARequestHasADeadlineAndAClientAFewConnections) {
   // One byte at a time, each well within any time-out of a single read.
   RawConnection trickle(server_->Origin());
   const auto started = Clock::now();
+  std::string answer;  // The server may answer first and close a moment later.
   for (char byte :
        std::string("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-A: ") + std::string(80, 'b')) {
-    if (!trickle.Send(std::string(1, byte)) || !trickle.Receive(20ms).empty() || trickle.Closed()) {
-      break;
-    }
+    if (!trickle.Send(std::string(1, byte))) break;
+    answer = trickle.Receive(20ms);
+    if (!answer.empty() || trickle.Closed()) break;
   }
-  EXPECT_TRUE(trickle.Closed() || !trickle.Receive(1s).empty());
+  if (answer.empty()) answer = trickle.Receive(1s);
+  EXPECT_TRUE(trickle.Closed() || !answer.empty());
   EXPECT_LT(Clock::now() - started, 1s);
 
   std::vector<std::unique_ptr<RawConnection>> idle;
