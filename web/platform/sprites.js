@@ -265,6 +265,7 @@ function drawn(width, height, draw) {
   draw(context);
   return done();
 }
+
 /** A plain rectangle is one call to fill: cheaper than a copy. */
 function isWorthKeeping({ radius, top, bottom, borderWidth }) {
   return radius > 0 || borderWidth > 0 || cssColor(top) !== cssColor(bottom);
