@@ -33,8 +33,8 @@ async function openPage(t) {
   const [server, player] = await Promise.all([startServer(t), openBrowser(t, LAPTOP)]);
   await player.page.goto(server.loginPage);
   await player.page.evaluate(async () => {
-    const [{ Sprites }, shapes, { createSurface }] = await Promise.all(
-      ['sprites', 'shapes', 'canvas'].map((name) => import(`/platform/${name}.js`)),
+    const [{ Sprites }, { paintShape }, { createSurface }] = await Promise.all(
+      ['sprites', 'painter', 'canvas'].map((name) => import(`/platform/${name}.js`)),
     );
     const sprites = new Sprites();
     const revive = (mark) => ({
@@ -58,10 +58,7 @@ async function openPage(t) {
        */
       async compare(marks, late = false) {
         const drawn = pixels((context) => {
-          for (const mark of marks) {
-            context.setTransform(...mark.transform);
-            shapes.polygon(context, revive(mark));
-          }
+          for (const mark of marks) paintShape(context, revive(mark));
         });
         const due = [];
         if (late) {

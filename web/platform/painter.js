@@ -219,18 +219,20 @@ function coverOf(marks, damage, screen) {
   return -1;
 }
 
-/** Paints a mark on a surface whose origin lies at `x`, `y` on the screen. */
-function paintShape(context, mark, x = 0, y = 0) {
-  const { transform } = mark;
-  context.setTransform(
-    transform[0],
-    transform[1],
-    transform[2],
-    transform[3],
-    transform[4] - x,
-    transform[5] - y,
-  );
-  shapes[mark.shape.kind](context, mark);
+/**
+ * Paints a mark on a surface whose origin lies at `x`, `y` on the screen. An upright polygon lies
+ * on whole pixels, as its stamp does, so that the pieces of one shape meet exactly either way.
+ */
+export function paintShape(context, mark, x = 0, y = 0) {
+  const { transform, shape } = mark;
+  let e = transform[4] - x;
+  let f = transform[5] - y;
+  if (shape.kind === 'polygon' && transform[1] === 0 && transform[2] === 0) {
+    e = Math.round(e);
+    f = Math.round(f);
+  }
+  context.setTransform(transform[0], transform[1], transform[2], transform[3], e, f);
+  shapes[shape.kind](context, mark);
 }
 
 function paintStamp(context, { image, x, y }) {

@@ -5,7 +5,7 @@ import { EM, selectFont } from './fonts.js';
 
 export function box(context, { box: area, transform, shape }) {
   if (area.width <= 0 || area.height <= 0) return;
-  const { top, bottom, border } = shape;
+  const { border } = shape;
   const half = Math.min(area.width, area.height) / 2;
   const radius = Math.min(shape.radius, half);
   const rim = Math.min(shape.borderWidth, half);
@@ -14,7 +14,7 @@ export function box(context, { box: area, transform, shape }) {
   const pixel = 1 / Math.hypot(transform[0], transform[1]);
   context.beginPath();
   addRoundedRect(context, area, radius, border.alpha < 1 ? 0 : Math.max(rim - pixel, 0));
-  context.fillStyle = verticalFill(context, area, cssColor(top), cssColor(bottom));
+  context.fillStyle = verticalFill(context, area, shape);
   context.fill();
   if (rim <= 0) return;
 
@@ -40,10 +40,7 @@ export function text(context, { shape }) {
   context.fillText(shape.text, 0, 0);
 }
 
-/** An upright polygon lies on whole pixels, as its stamp does: pieces of one shape meet exactly. */
 export function polygon(context, { shape }) {
-  const { a, b, c, d, e, f } = context.getTransform();
-  if (b === 0 && c === 0) context.setTransform(a, 0, 0, d, Math.round(e), Math.round(f));
   context.beginPath();
   const { corners } = shape;
   for (let at = 0; at < corners.length; at += 2) context.lineTo(corners[at], corners[at + 1]);
@@ -51,11 +48,22 @@ export function polygon(context, { shape }) {
   context.fill();
 }
 
-function verticalFill(context, area, top, bottom) {
+// The gradient that each box's shape was last filled with. A box that zooms or fades is drawn anew
+// in every frame, and a new gradient each time costs the colors' parsing and leaves garbage.
+const gradients = new WeakMap();
+
+function verticalFill(context, { y, height }, shape) {
+  const top = cssColor(shape.top);
+  const bottom = cssColor(shape.bottom);
   if (top === bottom) return top;
-  const gradient = context.createLinearGradient(0, area.y, 0, area.y + area.height);
+  const known = gradients.get(shape);
+  if (known?.context === context && known.y === y && known.height === height) {
+    return known.gradient;
+  }
+  const gradient = context.createLinearGradient(0, y, 0, y + height);
   gradient.addColorStop(0, top);
   gradient.addColorStop(1, bottom);
+  gradients.set(shape, { context, y, height, gradient });
   return gradient;
 }
 
