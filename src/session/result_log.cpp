@@ -90,6 +90,9 @@ const std::optional<DTOLogResponse>& LogHandler::responseInfo() {
 Routine LogHandler::SendLog(DTOLog _log) {
   auto& latest = ClassState<LatestPost>() = {*this, std::nullopt};
   const PostedEntry entry(_log.ActivityId);
+  // The frame that ends an activity has its last answer to show: writing the log and sending it
+  // wait for the next one.
+  co_await NextFrame();
 
   std::string message;
   std::optional<DTOLogResponse> logResponse;

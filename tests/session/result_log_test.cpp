@@ -44,12 +44,15 @@ class ResultLogTest : public ScriptedBackendTest {
     return map->CurrentGuideActivity;
   }
 
-  /// Starts a post, whose reply comes with the next frame.
+  /// Ends a run, whose post goes out with the next frame and whose reply comes with the one after.
   void Post(const std::string& body, int status = 200) {
     reply = {status, body};
     log->InitiateActivity();
     log->FinishActivity(true);
     log->SendLog();
+    const std::size_t sent = app->platform.requests.size();
+    app->Step();
+    EXPECT_EQ(app->platform.requests.size(), sent + 1);
   }
 
   Ref<ILog> log;
