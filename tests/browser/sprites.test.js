@@ -153,11 +153,11 @@ test('a stamp is made for a look shown again, not for one that turns or zooms', 
     assert.deepEqual(found, [null, true, 7, null, false], mark.shape.kind);
   }
 
-  // Stamps are made while the frame has time for them, and the rest in frames to come.
+  // A frame that is seen makes none, however early; one given the time for it does.
   const made = await page.evaluate(
     (mark) => [
       sprites.stamps([mark])[0],
-      sprites.late(mark, 3),
+      sprites.late(mark, 0),
       sprites.late(mark, 0, 50) !== null,
     ],
     recolored(TEXT, { text: 'Mais tarde' }),

@@ -15,9 +15,6 @@ const SIGHTINGS = 1024; // Looks that have been shown once, and will be kept if 
 // A polygon of fewer corners, as a particle of confetti is, costs no more to fill anew than its
 // stamp would to copy, and it mostly turns or moves in every frame.
 const FEWEST_STAMPED_CORNERS = 12;
-// Making a stamp costs more than drawing the mark once: a frame makes only those that it expects
-// to finish within this time, and draws the rest as they are, to be made when the page is idle.
-const MAKING_MS = 1.5;
 // What making a stamp costs per pixel, as a first guess until some have been timed, and what making
 // any stamp costs over its pixels, as so many pixels more: a small one costs far more than its few.
 const FIRST_MS_PER_PIXEL = 1e-5;
@@ -45,11 +42,13 @@ export class Sprites {
   #keys = new WeakMap(); // For each shape, the key of its stamp at the size it was last shown.
 
   /**
-   * Starts a frame, which has its own time for making stamps, `ms` if it is given. A frame whose
+   * Starts a frame, which makes stamps only in the time `ms` that it is given. Making a stamp costs
+   * a frame that is seen more than drawing its mark as it is, on a phone even a small one: such a
+   * frame is given none, and the stamps that it wants are made when the page is idle. A frame whose
    * marks are `hidden` under an opaque cover makes them at their first showing: what is beneath
    * such a cover is shown once it goes.
    */
-  startFrame(ms = MAKING_MS, hidden = false) {
+  startFrame(ms = 0, hidden = false) {
     this.#makingEnds = performance.now() + ms;
     this.#eager = hidden;
   }
