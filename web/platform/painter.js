@@ -35,6 +35,8 @@ export class Painter {
     shape: null,
   };
   #clip = { x: 0, y: 0, width: 0, height: 0 };
+  #reach = { x: 0, y: 0, width: 0, height: 0 }; // Around all of a job's damage.
+  #area = { x: 0, y: 0, width: 0, height: 0 }; // Where a fading text is drawn as one.
   #stamp = { image: null, x: 0, y: 0 };
   #layer = createSurface(1, 1);
   #context;
@@ -114,49 +116,52 @@ export class Painter {
       context.clip();
       context.fillStyle = 'black';
       context.fill();
-      // A mark sets the transform, the alpha and the colors that it paints with. Only one with a
-      // clip of its own needs the state saved around it: the canvas's calls cost a phone dearly.
+      // A mark sets the transform, the alpha and the colors that it paints with. Only one that
+      // reaches out of its clip where the damage is needs clipping: the canvas's calls cost a
+      // phone dearly.
+      const reach = boundsOf(damage, this.#reach);
       for (let index = 0; index < marks.length; index++) {
         const mark = marks[index];
         if (index === cover) startMarks(false);
         if (mark.opacity <= 0) continue;
-        if (contains(mark.clip, mark.bounds)) this.#paintMark(context, mark);
-        else this.#paintClipped(context, mark);
+        if (containsWithin(mark.clip, mark.bounds, reach)) this.#paintMark(context, mark, null);
+        else this.#paintMark(context, mark, snapped(mark.clip, this.#clip));
       }
     } finally {
       context.restore();
     }
   }
 
-  #paintClipped(context, mark) {
-    context.save();
-    try {
-      context.setTransform(1, 0, 0, 1, 0, 0);
-      context.beginPath();
-      addRect(context, snapped(mark.clip, this.#clip));
-      context.clip();
-      this.#paintMark(context, mark);
-    } finally {
-      context.restore();
-    }
-  }
-
-  #paintMark(context, mark) {
+  /**
+   * Paints a mark, only inside `clip` if one is given. A copy on whole pixels is cut to it, as the
+   * clip would cut it; anything else is drawn with the clip set, and the state saved around it.
+   */
+  #paintMark(context, mark, clip) {
+    if (clip && (clip.width <= 0 || clip.height <= 0)) return;
     context.globalAlpha = Math.min(mark.opacity, 1);
     const { kind, outlineWidth } = mark.shape;
-    if (kind === 'picture') this.#paintPicture(context, mark);
-    else {
-      const fitted = kind === 'box' ? crisp(mark, this.#fitted) : mark;
-      const stamp = this.#sprites[kind](fitted, this.#stamp);
-      if (stamp) paintStamp(context, stamp);
-      else if (mark.opacity < 1 && outlineWidth > 0) this.#paintAsOne(context, mark);
+    if (kind === 'picture') {
+      this.#paintPicture(context, mark, clip);
+      return;
+    }
+    const fitted = kind === 'box' ? crisp(mark, this.#fitted) : mark;
+    const stamp = this.#sprites[kind](fitted, this.#stamp);
+    if (stamp) {
+      if (stamp.image) copy(context, stamp.image, stamp.x, stamp.y, clip);
+      return;
+    }
+    if (clip) clipTo(context, clip);
+    try {
+      if (mark.opacity < 1 && outlineWidth > 0) this.#paintAsOne(context, mark);
       else paintShape(context, fitted);
+    } finally {
+      if (clip) context.restore();
     }
   }
 
   /** Fades a text and its outline together, so that neither shows through the other. */
   #paintAsOne(context, mark) {
-    const { x, y, width, height } = snapped(onCanvas(mark.bounds, context.canvas), this.#clip);
+    const { x, y, width, height } = snapped(onCanvas(mark.bounds, context.canvas), this.#area);
     if (width <= 0 || height <= 0) return;
     const layer = this.#layer;
     if (layer.canvas.width < width) layer.canvas.width = width;
@@ -168,7 +173,7 @@ export class Painter {
     context.drawImage(layer.canvas, 0, 0, width, height, x, y, width, height);
   }
 
-  #paintPicture(context, { shape, box, transform, zooming }) {
+  #paintPicture(context, { shape, box, transform, zooming }, clip) {
     const image = this.pictures.get(shape.path);
     const a = transform[0];
     const b = transform[1];
@@ -181,15 +186,24 @@ export class Painter {
 
     const upright = b === 0 && c === 0;
     const lifeSize = Math.abs(raster.width - width) < 1 && Math.abs(raster.height - height) < 1;
-    if (upright && lifeSize && !zooming) {
-      // On whole pixels the raster is copied, not blurred by resampling.
-      const x = Math.round(a * box.x + transform[4]);
-      const y = Math.round(d * box.y + transform[5]);
-      context.setTransform(Math.sign(a), 0, 0, Math.sign(d), x, y);
-      context.drawImage(raster, 0, 0);
-    } else {
-      context.setTransform(a, b, c, d, transform[4], transform[5]);
-      context.drawImage(raster, box.x, box.y, box.width, box.height);
+    // On whole pixels the raster is copied, not blurred by resampling.
+    const x = Math.round(a * box.x + transform[4]);
+    const y = Math.round(d * box.y + transform[5]);
+    if (upright && lifeSize && !zooming && a > 0 && d > 0) {
+      copy(context, raster, x, y, clip);
+      return;
+    }
+    if (clip) clipTo(context, clip);
+    try {
+      if (upright && lifeSize && !zooming) {
+        context.setTransform(Math.sign(a), 0, 0, Math.sign(d), x, y);
+        context.drawImage(raster, 0, 0);
+      } else {
+        context.setTransform(a, b, c, d, transform[4], transform[5]);
+        context.drawImage(raster, box.x, box.y, box.width, box.height);
+      }
+    } finally {
+      if (clip) context.restore();
     }
   }
 }
@@ -235,10 +249,28 @@ export function paintShape(context, mark, x = 0, y = 0) {
   shapes[shape.kind](context, mark);
 }
 
-function paintStamp(context, { image, x, y }) {
-  if (!image) return;
+/** Copies `image` with its top left corner on the pixel `x`, `y`: only its part inside `clip`. */
+function copy(context, image, x, y, clip) {
   context.setTransform(1, 0, 0, 1, 0, 0);
-  context.drawImage(image, x, y);
+  if (!clip) {
+    context.drawImage(image, x, y);
+    return;
+  }
+  const left = Math.max(x, clip.x);
+  const top = Math.max(y, clip.y);
+  const width = Math.min(x + image.width, clip.x + clip.width) - left;
+  const height = Math.min(y + image.height, clip.y + clip.height) - top;
+  if (width <= 0 || height <= 0) return;
+  context.drawImage(image, left - x, top - y, width, height, left, top, width, height);
+}
+
+/** Saves the state and clips to `clip`, on the screen's pixels. */
+function clipTo(context, clip) {
+  context.save();
+  context.setTransform(1, 0, 0, 1, 0, 0);
+  context.beginPath();
+  addRect(context, clip);
+  context.clip();
 }
 
 /** The mark nudged, in `into`, so that the edges of an upright box fall between pixels. */
@@ -284,6 +316,38 @@ function snapped(rect, into) {
   into.height = Math.round(rect.y + rect.height) - top;
   into.x = left;
   into.y = top;
+  return into;
+}
+
+/** Whether the part of `rect` within `reach` lies in `outer`. */
+function containsWithin(outer, rect, reach) {
+  const left = Math.max(rect.x, reach.x);
+  const top = Math.max(rect.y, reach.y);
+  const right = Math.min(rect.x + rect.width, reach.x + reach.width);
+  const bottom = Math.min(rect.y + rect.height, reach.y + reach.height);
+  if (right <= left || bottom <= top) return true;
+  return (
+    left >= outer.x &&
+    top >= outer.y &&
+    right <= outer.x + outer.width &&
+    bottom <= outer.y + outer.height
+  );
+}
+
+/** The rectangle around `rects`, written into `into`. */
+function boundsOf(rects, into) {
+  let [left, top, right, bottom] = [Infinity, Infinity, -Infinity, -Infinity];
+  for (let index = 0; index < rects.length; index++) {
+    const { x, y, width, height } = rects[index];
+    left = Math.min(left, x);
+    top = Math.min(top, y);
+    right = Math.max(right, x + width);
+    bottom = Math.max(bottom, y + height);
+  }
+  into.x = left;
+  into.y = top;
+  into.width = right - left;
+  into.height = bottom - top;
   return into;
 }
 
