@@ -28,6 +28,14 @@ export function pictureSurface(width, height) {
   return { context, done: () => offPage.transferToImageBitmap() };
 }
 
+/** A finished picture of this size of what `draw` draws; null if it would hold no pixel. */
+export function pictureOf(width, height, draw) {
+  if (!(width >= 1 && height >= 1)) return null;
+  const { context, done } = pictureSurface(width, height);
+  draw(context);
+  return done();
+}
+
 // The texts of the colors lately asked for, by their alpha and then their channels: a screen
 // paints with few colors, and a new text for each of its marks in every frame is garbage.
 const MOST_ALPHAS = 64;

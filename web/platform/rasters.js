@@ -1,5 +1,5 @@
 import { Cache } from './cache.js';
-import { createSurface, cssColor, pictureSurface } from './canvas.js';
+import { createSurface, cssColor, pictureOf, pictureSurface } from './canvas.js';
 import { IdleWork } from './idle.js';
 
 const BUDGET_PIXELS = 24e6;
@@ -100,7 +100,7 @@ export class Rasters {
     const known = this.#cache.get(key);
     if (known) return [known];
     const at = size.width * size.height < plain.width * plain.height ? size : plain;
-    const colored = byPixel(shape) ? tinted(plain, at, shape) : veiled(plain, shape, at);
+    const colored = colorsOf(plain, shape, at);
     return colored ? [this.#cache.set(key, colored, colored.width * colored.height)] : [];
   }
 
@@ -115,9 +115,9 @@ export class Rasters {
     const plain = () => this.#cached(plainKey, () => rasterize(image, size));
     if (!look) return plain();
     const key = plainKey + look;
-    if (!byPixel(shape)) return this.#cached(key, () => veiled(plain(), shape));
+    if (!byPixel(shape) || !shape.gray) return this.#cached(key, () => colorsOf(plain(), shape));
     const pixels = () => this.#pixels(`${plainKey} pixels`, image, size);
-    return this.#cached(key, () => tinted(image, size, shape) ?? multiplied(pixels(), shape));
+    return this.#cached(key, () => grayed(image, size, shape) ?? multiplied(pixels(), shape));
   }
 
   /**
@@ -219,8 +219,17 @@ function byPixel({ tint, flat, gray }) {
   return !flat && (gray || tint.r !== tint.g || tint.g !== tint.b);
 }
 
+/**
+ * `plain` at `size` in the colors of `shape`'s look; null where the look grays the picture and
+ * canvases take no filters.
+ */
+function colorsOf(plain, shape, size = plain) {
+  if (!byPixel(shape)) return veiled(plain, shape, size);
+  return shape.gray ? grayed(plain, size, shape) : tinted(plain, shape.tint, size);
+}
+
 /** Only the shape in the tint, or the picture darkened evenly. */
-function veiled(plain, { tint, flat }, { width, height } = plain) {
+function veiled(plain, { tint, flat }, { width, height }) {
   const { context, done } = pictureSurface(width, height);
   context.drawImage(plain, 0, 0, width, height);
   const veil = flat ? { ...tint, alpha: 1 } : { r: 0, g: 0, b: 0, alpha: 1 - tint.r / 255 };
@@ -230,13 +239,46 @@ function veiled(plain, { tint, flat }, { width, height } = plain) {
   return done();
 }
 
+/**
+ * `plain` with each of its colors multiplied by the tint's, by compositing alone: no pixel is read
+ * back, and no filter is added to the page, whose first use has the browser look over all of its
+ * elements again. Over black, the picture's colors are darkened by its alpha; dodged by one minus
+ * that alpha, they are whole again, and opaque. Multiplied, they are cut back to the picture's
+ * shape. Where the picture is all but clear, its colors are off by a few steps, and hardly show.
+ */
+function tinted(plain, tint, { width, height }) {
+  const clearness = pictureOf(width, height, (context) => {
+    context.fillStyle = 'white';
+    context.fillRect(0, 0, width, height);
+    context.globalCompositeOperation = 'destination-out';
+    context.drawImage(plain, 0, 0, width, height);
+    context.globalCompositeOperation = 'destination-over';
+    context.fillStyle = 'black';
+    context.fillRect(0, 0, width, height);
+  });
+  const colored = pictureOf(width, height, (context) => {
+    context.fillStyle = 'black';
+    context.fillRect(0, 0, width, height);
+    context.drawImage(plain, 0, 0, width, height);
+    context.globalCompositeOperation = 'color-dodge';
+    context.drawImage(clearness, 0, 0);
+    context.globalCompositeOperation = 'multiply';
+    context.fillStyle = cssColor({ ...tint, alpha: 1 });
+    context.fillRect(0, 0, width, height);
+    context.globalCompositeOperation = 'destination-in';
+    context.drawImage(plain, 0, 0, width, height);
+  });
+  clearness.close?.();
+  return colored;
+}
+
 let filtersWork; // Whether canvases take filters, once it is known.
 
 /**
- * The picture with its colors multiplied by a filter as it is drawn, or null where canvases take
- * no filters. No pixel is read back: the raster is made where the plain one would be.
+ * The picture grayed and tinted by a filter as it is drawn, or null where canvases take no
+ * filters. No pixel is read back: the raster is made where the plain one would be.
  */
-function tinted(image, size, shape) {
+function grayed(image, size, shape) {
   filtersWork ??= 'filter' in createSurface(1, 1);
   if (!filtersWork) return null;
   const context = createSurface(size.width, size.height);

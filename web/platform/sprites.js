@@ -2,7 +2,7 @@
 // then copied: a rounded box, a gradient or a line of text costs a phone far more to draw anew.
 
 import { Cache } from './cache.js';
-import { cssColor, pictureSurface } from './canvas.js';
+import { cssColor, pictureOf } from './canvas.js';
 import { inkBox } from './fonts.js';
 import { IdleWork } from './idle.js';
 import * as shapes from './shapes.js';
@@ -218,7 +218,7 @@ function boxMaker({ box, transform, shape }, x, y, width, height) {
   const e = transform[4];
   const f = transform[5];
   return () => ({
-    image: drawn(width, height, (context) => {
+    image: pictureOf(width, height, (context) => {
       context.setTransform(a, 0, 0, d, e - x, f - y);
       const still = { x: left, y: top, width: boxWidth, height: boxHeight };
       shapes.box(context, { box: still, transform: [a, 0, 0, d, e, f], shape });
@@ -232,7 +232,7 @@ function polygonMaker({ shape, transform }, left, up, width, height) {
   const a = transform[0];
   const d = transform[3];
   return () => ({
-    image: drawn(width, height, (context) => {
+    image: pictureOf(width, height, (context) => {
       context.setTransform(a, 0, 0, d, -left, -up);
       shapes.polygon(context, { shape: still });
     }),
@@ -249,20 +249,12 @@ function textMaker({ shape }, pixels, rim) {
     const width = Math.ceil(ink.right * pixels + margin) - left;
     const height = Math.ceil(ink.bottom * pixels + margin) - up;
     const stretch = pixels / shape.size;
-    const image = drawn(width, height, (context) => {
+    const image = pictureOf(width, height, (context) => {
       context.setTransform(stretch, 0, 0, stretch, -left, -up);
       shapes.text(context, { shape });
     });
     return { image, left, up };
   };
-}
-
-/** A picture of this size of what `draw` draws; null if it would hold no pixel. */
-function drawn(width, height, draw) {
-  if (!(width >= 1 && height >= 1)) return null;
-  const { context, done } = pictureSurface(width, height);
-  draw(context);
-  return done();
 }
 
 /** A plain rectangle is one call to fill: cheaper than a copy. */
