@@ -1,5 +1,5 @@
 import { Cache } from './cache.js';
-import { createSurface, cssColor, pictureOf, pictureSurface } from './canvas.js';
+import { createSurface, cssColor, pictureOf } from './canvas.js';
 import { IdleWork } from './idle.js';
 
 const BUDGET_PIXELS = 24e6;
@@ -197,9 +197,7 @@ function remember(sizes, size) {
 
 /** The picture drawn at this size, as a finished picture where the browser can make one. */
 function rasterize(image, size) {
-  const { context, done } = pictureSurface(size.width, size.height);
-  drawn(context, image, size);
-  return done();
+  return pictureOf(size.width, size.height, (context) => drawn(context, image, size));
 }
 
 function drawn(context, image, { width, height }) {
@@ -230,13 +228,13 @@ function colorsOf(plain, shape, size = plain) {
 
 /** Only the shape in the tint, or the picture darkened evenly. */
 function veiled(plain, { tint, flat }, { width, height }) {
-  const { context, done } = pictureSurface(width, height);
-  context.drawImage(plain, 0, 0, width, height);
   const veil = flat ? { ...tint, alpha: 1 } : { r: 0, g: 0, b: 0, alpha: 1 - tint.r / 255 };
-  context.globalCompositeOperation = 'source-atop';
-  context.fillStyle = cssColor(veil);
-  context.fillRect(0, 0, width, height);
-  return done();
+  return pictureOf(width, height, (context) => {
+    context.drawImage(plain, 0, 0, width, height);
+    context.globalCompositeOperation = 'source-atop';
+    context.fillStyle = cssColor(veil);
+    context.fillRect(0, 0, width, height);
+  });
 }
 
 /**
@@ -322,9 +320,7 @@ function svgElement(name, attributes) {
 function multiplied(pixels, { tint, gray }) {
   const colored = new ImageData(new Uint8ClampedArray(pixels.data), pixels.width, pixels.height);
   multiply(colored.data, tint, gray);
-  const { context, done } = pictureSurface(pixels.width, pixels.height);
-  context.putImageData(colored, 0, 0);
-  return done();
+  return pictureOf(pixels.width, pixels.height, (context) => context.putImageData(colored, 0, 0));
 }
 
 function multiply(rgba, tint, gray) {
