@@ -8,9 +8,19 @@
 
 import fs from 'node:fs';
 
-const CATEGORIES = ['devtools.timeline', 'cc', 'toplevel'];
-// What a profile's trace adds: the steps of the browser's painting and of the GPU's.
-const DETAILED = ['disabled-by-default-devtools.timeline', 'blink', 'gpu', 'viz', 'benchmark', 'v8'];
+// The frames and a mark to set the clocks by. The timeline's own category would cost every frame
+// of the page more: it takes the script's stack at each request of an animation frame.
+const CATEGORIES = ['cc', 'toplevel', 'blink.user_timing'];
+// What a profile's trace adds: the page's timeline, and the steps of its painting and of the GPU's.
+const DETAILED = [
+  'devtools.timeline',
+  'disabled-by-default-devtools.timeline',
+  'blink',
+  'gpu',
+  'viz',
+  'benchmark',
+  'v8',
+];
 export const STAMP = 'tarovinBench';
 
 /**
@@ -79,11 +89,11 @@ export async function recordFrames(page, { slowdown, masks, profile }, action) {
     await session.send('Profiler.enable');
     await session.send('Profiler.start');
   }
-  // The trace's clock and the page's differ by what this stamp tells.
+  // The trace's clock and the page's differ by what this mark tells.
   await page.evaluate(
     ([stamp, watchMasks]) => {
       Object.assign(window[stamp], { steps: [], masks: watchMasks });
-      console.timeStamp(`${stamp} ${performance.now()}`);
+      performance.mark(stamp);
     },
     [STAMP, masks],
   );
@@ -114,13 +124,11 @@ export async function recordFrames(page, { slowdown, masks, profile }, action) {
  * while it hides the screen, and "painted" otherwise.
  */
 export function framesOf(events, steps) {
-  const anchor = events.find(
-    (event) => event.name === 'TimeStamp' && event.args?.data?.message?.startsWith(STAMP),
-  );
+  const anchor = events.find((event) => event.name === STAMP && event.args?.data?.startTime >= 0);
   if (!anchor || steps.length === 0) return [];
   const thread = (event) => `${event.pid}:${event.tid}`;
   const main = thread(anchor);
-  const offset = anchor.ts / 1000 - Number(anchor.args.data.message.split(' ')[1]);
+  const offset = anchor.ts / 1000 - anchor.args.data.startTime;
   const marks = steps.map((step) => ({ ...step, ts: (step.at + offset) * 1000 }));
   const updates = events
     .filter((event) => thread(event) === main && event.ph === 'X')

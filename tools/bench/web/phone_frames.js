@@ -21,6 +21,9 @@ import { markFrames, recordFrames, STAMP } from './frame_trace.js';
 
 const SLOWDOWN = 4;
 const MOVE_MS = 16;
+// Each screen is played for a few hundred frames: of fewer than 100, the most that 99 in 100 take
+// is the worst of them. The transitions are played in this many rounds, there and back.
+const ROUNDS = 4;
 
 const CUTTING = readJson('content/catalogue.json').find(
   ({ area, template }) => area === ACTIVITY.area && template.startsWith('cutting/'),
@@ -106,10 +109,17 @@ async function measure(player, name, action, { masks = false } = {}) {
   console.log(JSON.stringify(line));
 }
 
-/** Drags the screen's row leftwards `times` times, by `share` of its width. */
+/** Drags the screen's row `times` times by `share` of its width, rightwards if it is below 0. */
 async function dragRow(player, times, share) {
   const finger = await Finger.on(player.page);
-  for (let drag = 0; drag < times; drag++) await finger.drag([0.85, 0.55], [-share, 0], 0.5, 0.3);
+  const from = [share > 0 ? 0.85 : 0.15, 0.55];
+  for (let drag = 0; drag < times; drag++) await finger.drag(from, [-share, 0], 0.5, 0.3);
+}
+
+/** The highest of the things on the screen with this name. */
+async function topmost(player, name) {
+  const things = (await player.look()).filter((thing) => thing.name === name);
+  return things.reduce((top, thing) => (thing.y < top.y ? thing : top));
 }
 
 /** Drags the path until the card of `document` is in view, and opens it. */
@@ -132,18 +142,32 @@ async function visit(run) {
   await player.tap(TEXTS.ExploreBranch);
   await player.see(TEXTS.DorinasArea);
 
-  await measure(player, 'dragged carousel', () => dragRow(player, 7, 0.45));
-  const finger = await Finger.on(player.page);
-  for (let drag = 0; drag < 7; drag++) await finger.drag([0.15, 0.55], [0.45, 0], 0.3, 0.3);
+  await measure(player, 'dragged carousel', async () => {
+    await dragRow(player, 7, 0.45);
+    await dragRow(player, 7, -0.45);
+  });
 
-  const island = await player.see(TEXTS.DorinasArea);
-  const transitions = async () => {
-    await player.press(island);
-    await player.see(DOCUMENT.name.toUpperCase());
-    await player.tap(DOCUMENT.name.toUpperCase());
-    await player.see(DOCUMENT.texts.prompt);
-  };
-  await measure(player, 'transitions', transitions, { masks: true });
+  let island = await player.see(TEXTS.DorinasArea);
+  const card = DOCUMENT.name.toUpperCase();
+  await measure(
+    player,
+    'transitions',
+    async () => {
+      for (let round = 0; round < ROUNDS; round++) {
+        await player.press(island);
+        await player.see(card);
+        await player.tap(card);
+        await player.see(DOCUMENT.texts.prompt);
+        if (round === ROUNDS - 1) break;
+        await player.tap('Icons/pause');
+        await player.tap(TEXTS.PauseYes);
+        await player.see(card);
+        await player.press(await topmost(player, 'Icons/back'));
+        island = await player.see(TEXTS.DorinasArea);
+      }
+    },
+    { masks: true },
+  );
 
   await playToTheEnd(player, (answer) =>
     measure(player, 'end screen', async () => {
@@ -154,7 +178,12 @@ async function visit(run) {
   await player.tap(TEXTS.MoreActivities);
   await player.see(DOCUMENT.name.toUpperCase());
 
-  await measure(player, "an area's path", () => dragRow(player, 5, 0.4));
+  await measure(player, "an area's path", async () => {
+    for (let turn = 0; turn < 2; turn++) {
+      await dragRow(player, 5, 0.4);
+      await dragRow(player, 5, -0.4);
+    }
+  });
   await openCard(player, CUTTING_DOCUMENT);
   const questions = CUTTING_DOCUMENT.Rounds.flatMap(({ Missoes }) => Missoes).map(
     (mission) => mission.pergunta,
