@@ -22,8 +22,10 @@ import { markFrames, recordFrames, STAMP } from './frame_trace.js';
 const SLOWDOWN = 4;
 const MOVE_MS = 16;
 // Each screen is played for a few hundred frames: of fewer than 100, the most that 99 in 100 take
-// is the worst of them. The transitions are played in this many rounds, there and back.
+// is the worst of them. The transitions are played in this many rounds, there and back, and the
+// word game to its end screen this many times.
 const ROUNDS = 4;
+const PLAYS = 2;
 
 const CUTTING = readJson('content/catalogue.json').find(
   ({ area, template }) => area === ACTIVITY.area && template.startsWith('cutting/'),
@@ -93,20 +95,28 @@ class Finger {
   }
 }
 
-async function measure(player, name, action, { masks = false } = {}) {
+/** What `action` paints where it is seen, as `{ms, mask}`; `name` names its profile. */
+async function record(player, name, action, { masks = false } = {}) {
   const { page } = player;
   await page.evaluate(() => (watched.paused = true));
   const folder = process.env.TAROVIN_PROFILES;
   const profile = folder && path.join(folder, `${name.replace(/\W+/g, '-')}.cpuprofile`);
   const frames = await recordFrames(page, { slowdown: SLOWDOWN, masks, profile }, action);
   await page.evaluate(() => (watched.paused = false));
-  const counted = frames.filter(({ mask }) => mask !== 'covered');
+  return frames.filter(({ mask }) => mask !== 'covered');
+}
+
+function report(name, frames) {
   const line = {
     name,
-    frames: counted.map(({ ms }) => ms),
-    maskFrames: counted.filter(({ mask }) => mask === 'moving').map(({ ms }) => ms),
+    frames: frames.map(({ ms }) => ms),
+    maskFrames: frames.filter(({ mask }) => mask === 'moving').map(({ ms }) => ms),
   };
   console.log(JSON.stringify(line));
+}
+
+async function measure(player, name, action, options) {
+  report(name, await record(player, name, action, options));
 }
 
 /** Drags the screen's row `times` times by `share` of its width, rightwards if it is below 0. */
@@ -169,14 +179,24 @@ async function visit(run) {
     { masks: true },
   );
 
-  await playToTheEnd(player, (answer) =>
-    measure(player, 'end screen', async () => {
-      await answer();
-      await player.see(TEXTS.MoreActivities);
-    }),
-  );
-  await player.tap(TEXTS.MoreActivities);
-  await player.see(DOCUMENT.name.toUpperCase());
+  // The end screen plays once in an activity: it is measured over a few.
+  const endScreens = [];
+  for (let play = 1; play <= PLAYS; play++) {
+    if (play > 1) {
+      await player.tap(card);
+      await player.see(DOCUMENT.texts.prompt);
+    }
+    await playToTheEnd(player, async (answer) => {
+      const frames = await record(player, `end screen ${play}`, async () => {
+        await answer();
+        await player.see(TEXTS.MoreActivities);
+      });
+      endScreens.push(...frames);
+    });
+    await player.tap(TEXTS.MoreActivities);
+    await player.see(card);
+  }
+  report('end screen', endScreens);
 
   await measure(player, "an area's path", async () => {
     for (let turn = 0; turn < 2; turn++) {
