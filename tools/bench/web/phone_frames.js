@@ -7,7 +7,8 @@
 //     node tools/bench/web/phone_frames.js
 //
 // With TAROVIN_PROFILES set to a folder, each screen's profile is written there as NAME.cpuprofile,
-// and the browser's trace of it, with the painting's own steps, as NAME.trace.json.
+// and the browser's trace of it, with the painting's own steps, as NAME.trace.json; the end screen
+// has one of each for each play, as "end-screen-1" and on.
 // The canvas is painted by the GPU, as on a phone, where here the CPU stands in for it; with
 // TAROVIN_NO_GPU set, it is painted on the main thread instead, as in the browser tests.
 
