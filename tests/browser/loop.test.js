@@ -35,19 +35,22 @@ function fakeDisplay(t) {
   };
 }
 
-test('a frame that an input handler ran is not run again in the same display frame', (t) => {
+test('a frame that an input handler ran is not run again in the display frame that shows it', (t) => {
   const display = fakeDisplay(t);
   const frames = [];
   const loop = new Loop();
-  loop.run((seconds) => (frames.push(seconds), 0));
-  display.begin();
-  display.run();
-  display.pass(16);
-  display.begin();
-  display.run();
+  let sleep = 0;
+  loop.run((seconds) => (frames.push(seconds), sleep));
+  const displayFrame = (ms) => {
+    display.pass(ms);
+    display.begin();
+    display.run();
+  };
+  displayFrame(0);
+  displayFrame(16);
   assert.equal(frames.length, 2);
 
-  // A release is handled within a display frame, before its callbacks run.
+  // A release handled within a display frame, before its callbacks run.
   display.pass(16);
   display.begin();
   display.pass(2);
@@ -55,10 +58,26 @@ test('a frame that an input handler ran is not run again in the same display fra
   assert.equal(frames.length, 3);
   display.run();
   assert.equal(frames.length, 3);
-  display.pass(14);
-  display.begin();
-  display.run();
+  displayFrame(14);
   assert.equal(frames.length, 4);
+
+  // A release handled between two display frames: the next one shows what it painted.
+  display.pass(6);
+  loop.step();
+  displayFrame(10);
+  assert.equal(frames.length, 5);
+  displayFrame(16);
+  assert.equal(frames.length, 6);
   // The frames' seconds still add up to the time that passed.
-  assert.ok(Math.abs(frames.reduce((sum, seconds) => sum + seconds, 0) - 0.048) < 1e-9);
+  assert.ok(Math.abs(frames.reduce((total, seconds) => total + seconds, 0) - 0.08) < 1e-9);
+
+  // After a release that let the app sleep, the next display frame that it asks for runs.
+  sleep = 1;
+  display.pass(6);
+  loop.step();
+  sleep = 0;
+  loop.wake();
+  displayFrame(10);
+  assert.equal(frames.length, 8);
+  loop.stop();
 });

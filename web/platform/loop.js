@@ -7,7 +7,9 @@ export class Loop {
   #lastTime = 0;
   #request = 0;
   #alarm = 0;
-  #steppedAt = -Infinity; // When the last frame ran, on the page's clock.
+  // A frame that an input handler ran, as a release does, is on the canvas and asks for the next of
+  // the display's frames: that frame shows it.
+  #awaitsDisplay = false;
 
   /** Calls `frame(seconds)` until the app quits, which resolves, or fails, which rejects. */
   run(frame) {
@@ -25,28 +27,32 @@ export class Loop {
   };
 
   /**
-   * The display's frame starts at `time`. An input handler may have run the app's frame within it
-   * already, as a release does: running it again would paint the same frame twice in its time.
+   * The display's frame starts at `time`. If an input handler ran the app's frame since the last
+   * one, running it again would paint twice what this frame shows once: the next frame runs it.
    */
   #onDisplayFrame = (time) => {
     this.#request = 0;
-    if (this.#steppedAt > time) this.wake();
-    else this.step(time);
+    if (this.#awaitsDisplay) {
+      this.#awaitsDisplay = false;
+      this.wake();
+    } else {
+      this.step(time, true);
+    }
   };
 
-  /** Runs a frame now. */
-  step(time = performance.now()) {
+  /** Runs a frame now, or for the display's frame that begins at `time` if `displaying`. */
+  step(time = performance.now(), displaying = false) {
     if (!this.#frame) return;
     cancelAnimationFrame(this.#request);
     clearTimeout(this.#alarm);
     this.#request = 0;
-    this.#steppedAt = performance.now();
     const seconds = Math.max(0, time - this.#lastTime) / 1000;
     this.#lastTime = Math.max(time, this.#lastTime);
     try {
       const sleep = Math.min(this.#frame(seconds), LONGEST_SLEEP_SECONDS);
       if (sleep > 0) this.#alarm = setTimeout(this.wake, sleep * 1000);
       else this.wake();
+      this.#awaitsDisplay = !displaying && sleep <= 0;
     } catch (error) {
       this.fail(error);
     }
