@@ -114,8 +114,12 @@ export class Painter {
       context.beginPath();
       for (let index = 0; index < damage.length; index++) addRect(context, damage[index]);
       context.clip();
-      context.fillStyle = 'black';
-      context.fill();
+      // What no mark paints is black. A screen mostly starts with an opaque box over all of it,
+      // and filling it twice costs a phone's GPU a screenful of pixels in every frame.
+      if (marks.length === 0 || !coversDamage(marks[0], damage, 0)) {
+        context.fillStyle = 'black';
+        context.fill();
+      }
       // A mark sets the transform, the alpha and the colors that it paints with. Only one that
       // reaches out of its clip where the damage is needs clipping: the canvas's calls cost a
       // phone dearly.
@@ -216,21 +220,25 @@ export class Painter {
 function coverOf(marks, damage, screen) {
   const most = 0.5 * screen.width * screen.height;
   for (let index = marks.length - 1; index >= Math.max(marks.length - COVER_DEPTH, 0); index--) {
-    const { shape, transform, box, clip, opacity } = marks[index];
-    if (shape.kind !== 'box' || opacity < 1 || shape.radius > 0) continue;
-    if (shape.top.alpha < 1 || shape.bottom.alpha < 1) continue;
-    if (transform[1] !== 0 || transform[2] !== 0) continue;
-    const x0 = transform[0] * box.x + transform[4];
-    const x1 = transform[0] * (box.x + box.width) + transform[4];
-    const y0 = transform[3] * box.y + transform[5];
-    const y1 = transform[3] * (box.y + box.height) + transform[5];
-    const x = Math.min(x0, x1);
-    const y = Math.min(y0, y1);
-    const covers = { x, y, width: Math.max(x0, x1) - x, height: Math.max(y0, y1) - y };
-    if (covers.width * covers.height < most) continue;
-    if (damage.every((rect) => contains(covers, rect) && contains(clip, rect))) return index;
+    if (coversDamage(marks[index], damage, most)) return index;
   }
   return -1;
+}
+
+/** Whether `mark` is an opaque box of at least `least` pixels that hides all of the damage. */
+function coversDamage({ shape, transform, box, clip, opacity }, damage, least) {
+  if (shape.kind !== 'box' || opacity < 1 || shape.radius > 0) return false;
+  if (shape.top.alpha < 1 || shape.bottom.alpha < 1) return false;
+  if (transform[1] !== 0 || transform[2] !== 0) return false;
+  const x0 = transform[0] * box.x + transform[4];
+  const x1 = transform[0] * (box.x + box.width) + transform[4];
+  const y0 = transform[3] * box.y + transform[5];
+  const y1 = transform[3] * (box.y + box.height) + transform[5];
+  const x = Math.min(x0, x1);
+  const y = Math.min(y0, y1);
+  const covers = { x, y, width: Math.max(x0, x1) - x, height: Math.max(y0, y1) - y };
+  if (covers.width * covers.height < least) return false;
+  return damage.every((rect) => contains(covers, rect) && contains(clip, rect));
 }
 
 /**
