@@ -26,8 +26,11 @@ export class Input {
     listen('pointerup', (event) => this.#release(event, Phase.UP));
     listen('pointercancel', (event) => this.#release(event, Phase.CANCEL));
     listen('wheel', (event) => this.#roll(event));
-    // The browser would scroll, zoom, select, open a menu or take the focus from a text field.
-    for (const type of ['touchstart', 'touchmove', 'mousedown', 'contextmenu']) {
+    // The browser would scroll, zoom, select, open a menu or take the focus from a text field. A
+    // finger's moves are the browser's to leave alone, as the canvas tells it, and not cancelled
+    // one by one: a listener for them would cost a phone a call into the script for each.
+    canvas.style.touchAction = 'none';
+    for (const type of ['touchstart', 'mousedown', 'contextmenu']) {
       listen(type, (event) => event.cancelable && event.preventDefault());
     }
     canvas.parentElement.addEventListener('keydown', (event) => this.#strike(event));
