@@ -38,6 +38,10 @@ export class Painter {
   #reach = { x: 0, y: 0, width: 0, height: 0 }; // Around all of a job's damage.
   #area = { x: 0, y: 0, width: 0, height: 0 }; // Where a fading text is drawn as one.
   #stamp = { image: null, x: 0, y: 0 };
+  // The surface's alpha and whether its transform is none, as last set in this job: a copy sets
+  // them only when they are not so already. -1 and false are not known.
+  #alpha = -1;
+  #plain = false;
   #layer = createSurface(1, 1);
   #context;
   #wake;
@@ -110,6 +114,8 @@ export class Painter {
     };
     startMarks(cover > 0);
     context.save();
+    this.#alpha = -1;
+    this.#plain = false;
     try {
       context.beginPath();
       for (let index = 0; index < damage.length; index++) addRect(context, damage[index]);
@@ -142,7 +148,8 @@ export class Painter {
    */
   #paintMark(context, mark, clip) {
     if (clip && (clip.width <= 0 || clip.height <= 0)) return;
-    context.globalAlpha = Math.min(mark.opacity, 1);
+    const alpha = Math.min(mark.opacity, 1);
+    if (alpha !== this.#alpha) context.globalAlpha = this.#alpha = alpha;
     const { kind, outlineWidth } = mark.shape;
     if (kind === 'picture') {
       this.#paintPicture(context, mark, clip);
@@ -151,9 +158,10 @@ export class Painter {
     const fitted = kind === 'box' ? crisp(mark, this.#fitted) : mark;
     const stamp = this.#sprites[kind](fitted, this.#stamp);
     if (stamp) {
-      if (stamp.image) copy(context, stamp.image, stamp.x, stamp.y, clip);
+      if (stamp.image) this.#copy(context, stamp.image, stamp.x, stamp.y, clip);
       return;
     }
+    this.#plain = false;
     if (clip) clipTo(context, clip);
     try {
       if (mark.opacity < 1 && outlineWidth > 0) this.#paintAsOne(context, mark);
@@ -177,6 +185,24 @@ export class Painter {
     context.drawImage(layer.canvas, 0, 0, width, height, x, y, width, height);
   }
 
+  /** Copies `image` with its top left corner on the pixel `x`, `y`: only its part inside `clip`. */
+  #copy(context, image, x, y, clip) {
+    if (!this.#plain) {
+      context.setTransform(1, 0, 0, 1, 0, 0);
+      this.#plain = true;
+    }
+    if (!clip) {
+      context.drawImage(image, x, y);
+      return;
+    }
+    const left = Math.max(x, clip.x);
+    const top = Math.max(y, clip.y);
+    const width = Math.min(x + image.width, clip.x + clip.width) - left;
+    const height = Math.min(y + image.height, clip.y + clip.height) - top;
+    if (width <= 0 || height <= 0) return;
+    context.drawImage(image, left - x, top - y, width, height, left, top, width, height);
+  }
+
   #paintPicture(context, { shape, box, transform, zooming }, clip) {
     const image = this.pictures.get(shape.path);
     const a = transform[0];
@@ -194,9 +220,10 @@ export class Painter {
     const x = Math.round(a * box.x + transform[4]);
     const y = Math.round(d * box.y + transform[5]);
     if (upright && lifeSize && !zooming && a > 0 && d > 0) {
-      copy(context, raster, x, y, clip);
+      this.#copy(context, raster, x, y, clip);
       return;
     }
+    this.#plain = false;
     if (clip) clipTo(context, clip);
     try {
       if (upright && lifeSize && !zooming) {
@@ -255,21 +282,6 @@ export function paintShape(context, mark, x = 0, y = 0) {
   }
   context.setTransform(transform[0], transform[1], transform[2], transform[3], e, f);
   shapes[shape.kind](context, mark);
-}
-
-/** Copies `image` with its top left corner on the pixel `x`, `y`: only its part inside `clip`. */
-function copy(context, image, x, y, clip) {
-  context.setTransform(1, 0, 0, 1, 0, 0);
-  if (!clip) {
-    context.drawImage(image, x, y);
-    return;
-  }
-  const left = Math.max(x, clip.x);
-  const top = Math.max(y, clip.y);
-  const width = Math.min(x + image.width, clip.x + clip.width) - left;
-  const height = Math.min(y + image.height, clip.y + clip.height) - top;
-  if (width <= 0 || height <= 0) return;
-  context.drawImage(image, left - x, top - y, width, height, left, top, width, height);
 }
 
 /** Saves the state and clips to `clip`, on the screen's pixels. */
