@@ -4,53 +4,38 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
-import { startServer } from './demo_server.js';
-import { LAPTOP, openBrowser } from './player.js';
+import { openCanvasPage } from './canvas_page.js';
 
 const [WIDTH, HEIGHT] = [200, 120];
 const BOX = { x: 20.5, y: 20.5, width: 120, height: 60 };
 
 test('a mark is cut at its clip, from its stamp as when drawn anew', async (t) => {
-  const [server, player] = await Promise.all([startServer(t), openBrowser(t, LAPTOP)]);
-  await player.page.goto(server.loginPage);
-  await player.page.evaluate(
-    async ([width, height]) => {
-      const { Painter } = await import('/platform/painter.js');
-      const canvas = Object.assign(document.createElement('canvas'), { width, height });
-      document.body.append(canvas);
-      const context = canvas.getContext('2d');
-      const { drawImage } = context;
-      let cuts = 0;
-      context.drawImage = function (...values) {
-        if (values.length === 9) cuts++;
-        return drawImage.apply(this, values);
+  const page = await openCanvasPage(t, WIDTH, HEIGHT);
+  await page.evaluate(() => {
+    const { Painter, canvas, context, boxes, idle } = window.painting;
+    const { drawImage } = context;
+    let cuts = 0;
+    context.drawImage = function (...values) {
+      if (values.length === 9) cuts++;
+      return drawImage.apply(this, values);
+    };
+    // A rounded box with a border and a gradient.
+    const look = { radius: 10, color: [1, 0.8, 0.3, 1], bottom: [0.8, 0.3, 0.1, 1] };
+    const rim = { borderWidth: 3, border: [1, 1, 1, 1] };
+    window.cut = ({ x, y, width, height }, clip) => {
+      // A painter of its own, which has made no stamp yet.
+      const painter = new Painter(canvas, () => {}, new AbortController().signal);
+      const frame = () => {
+        cuts = 0;
+        painter.paint(boxes([{ box: [x, y, width, height], clip, ...look, ...rim }]), '');
+        return [...context.getImageData(0, 0, canvas.width, canvas.height).data];
       };
-      const due = [];
-      window.requestIdleCallback = (work) => due.push(work);
-
-      // A rounded box with a border and a gradient, as the painter is sent it.
-      const job = ({ x, y, width: w, height: h }, clip) => {
-        const box = [x, y, w, h];
-        const shape = [10, 1, 0.8, 0.3, 1, 0.8, 0.3, 0.1, 1, 3, 1, 1, 1, 1];
-        const numbers = [1, 0, 0, width, height, 1, ...box, 1, 0, 0, 1, 0, 0];
-        return new Float32Array([...numbers, ...clip, ...box, 1, 0, ...shape]);
-      };
-      window.cut = (box, clip) => {
-        // A painter of its own, which has made no stamp yet.
-        const painter = new Painter(canvas, () => {}, new AbortController().signal);
-        const frame = () => {
-          cuts = 0;
-          painter.paint(job(box, clip), '');
-          return [...context.getImageData(0, 0, width, height).data];
-        };
-        const anew = frame();
-        frame(); // Shown again, it is wanted as a stamp, made when the page is idle.
-        for (const work of due.splice(0)) work({ didTimeout: false, timeRemaining: () => 1000 });
-        return { anew, stamped: frame(), cuts };
-      };
-    },
-    [WIDTH, HEIGHT],
-  );
+      const anew = frame();
+      frame(); // Shown again, it is wanted as a stamp, made when the page is idle.
+      idle();
+      return { anew, stamped: frame(), cuts };
+    };
+  });
 
   const cases = {
     'cut on the left and at the top': [60, 10, 200, 45],
@@ -58,7 +43,7 @@ test('a mark is cut at its clip, from its stamp as when drawn anew', async (t) =
     'cut off whole pixels': [30.4, 40.6, 80.3, 19.5],
   };
   for (const [name, clip] of Object.entries(cases)) {
-    const { anew, stamped, cuts } = await player.page.evaluate(
+    const { anew, stamped, cuts } = await page.evaluate(
       ([box, clip]) => cut(box, clip),
       [BOX, clip],
     );

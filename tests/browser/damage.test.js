@@ -4,8 +4,7 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
-import { startServer } from './demo_server.js';
-import { LAPTOP, openBrowser } from './player.js';
+import { openCanvasPage } from './canvas_page.js';
 
 const [WIDTH, HEIGHT] = [200, 120];
 const BLUE = [0, 0, 1, 1];
@@ -14,30 +13,17 @@ const ALL = [0, 0, WIDTH, HEIGHT];
 const LEFT = [0, 0, WIDTH / 2, HEIGHT];
 
 test('what no mark paints is black, not the last frame', async (t) => {
-  const [server, player] = await Promise.all([startServer(t), openBrowser(t, LAPTOP)]);
-  await player.page.goto(server.loginPage);
-  await player.page.evaluate(
-    async ([width, height]) => {
-      const { Painter } = await import('/platform/painter.js');
-      const canvas = Object.assign(document.createElement('canvas'), { width, height });
-      document.body.append(canvas);
-      const context = canvas.getContext('2d');
-
-      // A job that damages the whole canvas and paints one box, as the painter is sent it.
-      const job = ({ box, color, radius = 0, clip = box }) => {
-        const shape = [radius, ...color, ...color, 0, 0, 0, 0, 0];
-        const mark = [1, ...box, 1, 0, 0, 1, 0, 0, ...clip, ...box, 1, 0, ...shape];
-        return new Float32Array([1, 0, 0, width, height, ...mark]);
-      };
-      window.repaint = (mark) => {
-        const painter = new Painter(canvas, () => {}, new AbortController().signal);
-        painter.paint(job({ box: [0, 0, width, height], color: [1, 0, 0, 1] }), ''); // Red.
-        painter.paint(job(mark), '');
-        return [...context.getImageData(0, 0, width, height).data];
-      };
-    },
-    [WIDTH, HEIGHT],
-  );
+  const page = await openCanvasPage(t, WIDTH, HEIGHT);
+  await page.evaluate(() => {
+    const { Painter, canvas, context, boxes } = window.painting;
+    const everything = [0, 0, canvas.width, canvas.height];
+    window.repaint = (mark) => {
+      const painter = new Painter(canvas, () => {}, new AbortController().signal);
+      painter.paint(boxes([{ box: everything, color: [1, 0, 0, 1] }]), ''); // Red.
+      painter.paint(boxes([mark]), '');
+      return [...context.getImageData(0, 0, canvas.width, canvas.height).data];
+    };
+  });
 
   const cases = {
     'a box over part of the damage': { mark: { box: LEFT, color: BLUE }, blue: 0.5 },
@@ -53,7 +39,7 @@ test('what no mark paints is black, not the last frame', async (t) => {
     'an opaque box over all of it': { mark: { box: ALL, color: BLUE }, blue: 1 },
   };
   for (const [name, { mark, blue }] of Object.entries(cases)) {
-    const pixels = await player.page.evaluate((mark) => repaint(mark), mark);
+    const pixels = await page.evaluate((mark) => repaint(mark), mark);
     let [left, tinted] = [0, 0];
     for (let at = 0; at < pixels.length; at += 4) {
       if (pixels[at] > 8) left++;

@@ -4,8 +4,7 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
-import { startServer } from './demo_server.js';
-import { LAPTOP, openBrowser } from './player.js';
+import { openCanvasPage } from './canvas_page.js';
 
 const [WIDTH, HEIGHT] = [200, 120];
 const FRAMES = 4; // Enough for stamps to be wanted, made and shown.
@@ -15,8 +14,6 @@ const plate = (x, y, width, height, color, more = {}) => ({
   box: [x, y, width, height],
   radius: 8,
   color,
-  opacity: 1,
-  scale: 1,
   ...more,
 });
 const SHADOW = plate(20, 26, 120, 60, [0.2, 0.1, 0.4, 1]);
@@ -27,41 +24,20 @@ const APART = plate(160, 80, 30, 30, [0.3, 0.7, 0.3, 1]);
 const STRIPE = plate(5, 22, 90, 5, [0.1, 0.5, 0.9, 1], { radius: 0, scale: 2 });
 
 test('marks copied from their stamps show what they show drawn anew, among others', async (t) => {
-  const [server, player] = await Promise.all([startServer(t), openBrowser(t, LAPTOP)]);
-  await player.page.goto(server.loginPage);
-  await player.page.evaluate(
-    async ([width, height, frames]) => {
-      const { Painter } = await import('/platform/painter.js');
-      const canvas = Object.assign(document.createElement('canvas'), { width, height });
-      document.body.append(canvas);
-      const context = canvas.getContext('2d');
-      const due = [];
-      window.requestIdleCallback = (work) => due.push(work);
-
-      const job = (plates) => {
-        const numbers = [1, 0, 0, width, height];
-        for (const { box, radius, color, opacity, scale, clip } of plates) {
-          const shape = [radius, ...color, ...color, 0, 0, 0, 0, 0];
-          const [x, y, w, h] = box.map((value) => value * scale);
-          const bounds = [x, y, w, h];
-          numbers.push(1, ...box, scale, 0, 0, scale, 0, 0, ...(clip ?? bounds), ...bounds);
-          numbers.push(opacity, 0, ...shape);
-        }
-        return new Float32Array(numbers);
-      };
-      window.settle = (plates) => {
-        const painter = new Painter(canvas, () => {}, new AbortController().signal);
-        const shown = [];
-        for (let frame = 0; frame < frames; frame++) {
-          painter.paint(job(plates), '');
-          shown.push([...context.getImageData(0, 0, width, height).data]);
-          for (const work of due.splice(0)) work({ didTimeout: false, timeRemaining: () => 1000 });
-        }
-        return { anew: shown[0], last: shown.at(-1) };
-      };
-    },
-    [WIDTH, HEIGHT, FRAMES],
-  );
+  const page = await openCanvasPage(t, WIDTH, HEIGHT);
+  await page.evaluate((frames) => {
+    const { Painter, canvas, context, boxes, idle } = window.painting;
+    window.settle = (plates) => {
+      const painter = new Painter(canvas, () => {}, new AbortController().signal);
+      const shown = [];
+      for (let frame = 0; frame < frames; frame++) {
+        painter.paint(boxes(plates), '');
+        shown.push([...context.getImageData(0, 0, canvas.width, canvas.height).data]);
+        idle();
+      }
+      return { anew: shown[0], last: shown.at(-1) };
+    };
+  }, FRAMES);
 
   // Each case with a pixel that shows one box's own color, whatever the others left in the state.
   const cases = {
@@ -76,7 +52,7 @@ test('marks copied from their stamps show what they show drawn anew, among other
     ],
   };
   for (const [name, [plates, [x, y, { color }]]] of Object.entries(cases)) {
-    const found = await player.page.evaluate((plates) => settle(plates), plates);
+    const found = await page.evaluate((plates) => settle(plates), plates);
     let off = 0;
     for (let at = 0; at < found.anew.length; at++) {
       if (Math.abs(found.anew[at] - found.last[at]) > 8) off++;

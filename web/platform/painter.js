@@ -126,9 +126,9 @@ export class Painter {
         context.fillStyle = 'black';
         context.fill();
       }
-      // A mark sets the transform, the alpha and the colors that it paints with. Only one that
-      // reaches out of its clip where the damage is needs clipping: the canvas's calls cost a
-      // phone dearly.
+      // A mark sets the transform, the alpha and the colors that it paints with, where they are
+      // not so already. Only one that reaches out of its clip where the damage is needs clipping:
+      // the canvas's calls cost a phone dearly.
       const reach = boundsOf(damage, this.#reach);
       for (let index = 0; index < marks.length; index++) {
         const mark = marks[index];
