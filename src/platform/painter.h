@@ -90,7 +90,8 @@ class Painter {
   /// `marks` painted on a surface of their own, as the bytes of a PNG file.
   virtual std::string Capture(const std::vector<Mark>& marks, Vec2 size) = 0;
 
-  /// Where pictures come over a network: starts fetching one, and tells whether any is on its way.
+  /// A scene that is loading will show the picture `path`: where pictures come over a network, this
+  /// starts fetching it, and tells whether any is on its way; elsewhere it may be made ready.
   virtual void Prefetch(const std::string& /*path*/) {}
   virtual bool IsFetching() const { return false; }
 };

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -111,6 +112,34 @@ TEST_F(PainterTest, AZoomReusesItsRasterAndAMissingPictureIsLoggedOnce) {
   Paint(OnScreen(PictureMark{"flag"}, {0, 0, 10, 10}));
   Paint(OnScreen(PictureMark{"flag"}, {0, 0, 20, 20}));
   EXPECT_EQ(platform.log.size(), 1u);
+}
+
+TEST_F(PainterTest, APreparedPictureIsReadOnceForAllItsSizesAndOnlyTheLastFewStayRead) {
+  const auto copy = [&](const std::string& name) {
+    std::filesystem::copy_file(pictures.Path() / "flag.svg", pictures.Path() / (name + ".svg"));
+  };
+  for (const std::string name : {"kept", "forgotten"}) copy(name);
+  painter.Prefetch("forgotten");
+  for (int i = 0; i < 100; ++i) {
+    copy(fmt::format("other {}", i));
+    painter.Prefetch(fmt::format("other {}", i));
+  }
+  painter.Prefetch("kept");
+  painter.Prefetch("nowhere");
+  for (const std::string name : {"kept", "forgotten"}) {
+    std::filesystem::remove(pictures.Path() / (name + ".svg"));
+  }
+
+  for (const int side : {10, 20}) {
+    Paint(
+        OnScreen(PictureMark{"kept"}, {0, 0, static_cast<float>(side), static_cast<float>(side)}));
+    EXPECT_EQ(At(side / 4, 1), kRed);
+    EXPECT_EQ(At(side * 3 / 4, 1), kBlue);
+  }
+  EXPECT_TRUE(platform.log.empty());
+  Paint(OnScreen(PictureMark{"forgotten"}));
+  Paint(OnScreen(PictureMark{"nowhere"}));
+  EXPECT_EQ(platform.log.size(), 2u);
 }
 
 TEST_F(PainterTest, ATranslucentRoundedBoxIsEvenWithItsBorderInside) {

@@ -21,6 +21,7 @@ class CairoPainter : public Painter {
   float TextWidth(Font font, const std::string& text) override;
   std::optional<Vec2> DefinePicture(const std::string& path, const std::string& png) override;
   std::string Capture(const std::vector<Mark>& marks, Vec2 size) override;
+  void Prefetch(const std::string& path) override { pictures_.Prepare(path); }
 
   /// Starts over on a black screen of `size`.
   void Resize(Vec2 size);

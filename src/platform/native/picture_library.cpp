@@ -2,31 +2,50 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
+
 #include "platform/native/disk_files.h"
 #include "platform/native/folders.h"
 
 namespace tarovin::platform {
+
+struct PictureLibrary::Document {
+  Owned<RsvgHandle, g_object_unref> svg;
+  RsvgRectangle page{};
+  std::uint64_t lastUse = 0;
+
+  /// The file's picture, or nothing if it is missing or no picture.
+  static std::unique_ptr<Document> Read(const std::filesystem::path& file) {
+    const auto text = ReadWholeFile(file);
+    if (!text) return nullptr;
+    auto document = std::make_unique<Document>();
+    document->svg.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text->data()),
+                                                  text->size(), nullptr));
+    RsvgRectangle& page = document->page;
+    if (!document->svg ||
+        !rsvg_handle_get_intrinsic_size_in_pixels(document->svg.get(), &page.width, &page.height) ||
+        page.width <= 0 || page.height <= 0) {
+      return nullptr;
+    }
+    return document;
+  }
+
+  bool Draw(cairo_t* canvas, Vec2 size) const {
+    cairo_scale(canvas, size.x / page.width, size.y / page.height);
+    return rsvg_handle_render_document(svg.get(), canvas, &page, nullptr);
+  }
+};
+
 namespace {
+
+// Enough for the pictures of a screen or two: a parsed picture takes many times its file's memory.
+constexpr std::size_t kMostPrepared = 32;
 
 void DrawBitmap(cairo_t* canvas, cairo_surface_t* bitmap, Vec2 size) {
   cairo_scale(canvas, size.x / SizeOf(bitmap).x, size.y / SizeOf(bitmap).y);
   cairo_set_source_surface(canvas, bitmap, 0, 0);
   cairo_pattern_set_extend(cairo_get_source(canvas), CAIRO_EXTEND_PAD);
   cairo_paint(canvas);
-}
-
-bool DrawSvg(cairo_t* canvas, const std::filesystem::path& file, Vec2 size) {
-  const auto text = ReadWholeFile(file);
-  if (!text) return false;
-  const Owned<RsvgHandle, g_object_unref> svg(rsvg_handle_new_from_data(
-      reinterpret_cast<const guint8*>(text->data()), text->size(), nullptr));
-  RsvgRectangle page{};
-  if (!svg || !rsvg_handle_get_intrinsic_size_in_pixels(svg.get(), &page.width, &page.height) ||
-      page.width <= 0 || page.height <= 0) {
-    return false;
-  }
-  cairo_scale(canvas, size.x / page.width, size.y / page.height);
-  return rsvg_handle_render_document(svg.get(), canvas, &page, nullptr);
 }
 
 /// cairo copies an image that has no alpha channel instead of blending it.
@@ -39,11 +58,39 @@ Surface WithoutNeedlessAlpha(Surface image) {
 
 }  // namespace
 
+PictureLibrary::PictureLibrary(Host& host, std::filesystem::path folder)
+    : host_(host), folder_(std::move(folder)) {}
+
+PictureLibrary::~PictureLibrary() = default;
+
 std::optional<Vec2> PictureLibrary::Define(const std::string& path, const std::string& png) {
   Surface bitmap = DecodePng(png);
   if (!bitmap) return std::nullopt;
   missing_.erase(path);
+  prepared_.erase(path);
   return SizeOf((defined_[path] = std::move(bitmap)).get());
+}
+
+void PictureLibrary::Prepare(const std::string& path) {
+  if (defined_.contains(path) || missing_.contains(path) || Prepared(path)) return;
+  // A file that cannot be read is left to its rendering, which tells.
+  auto document = Document::Read(FileBelow(folder_, path + ".svg"));
+  if (!document) return;
+  if (prepared_.size() >= kMostPrepared) {
+    const auto oldest = std::min_element(prepared_.begin(), prepared_.end(), [](auto& a, auto& b) {
+      return a.second->lastUse < b.second->lastUse;
+    });
+    prepared_.erase(oldest);
+  }
+  document->lastUse = ++uses_;
+  prepared_.emplace(path, std::move(document));
+}
+
+const PictureLibrary::Document* PictureLibrary::Prepared(const std::string& path) {
+  const auto found = prepared_.find(path);
+  if (found == prepared_.end()) return nullptr;
+  found->second->lastUse = ++uses_;
+  return found->second.get();
 }
 
 Surface PictureLibrary::Render(const std::string& path, Vec2 size) {
@@ -51,9 +98,14 @@ Surface PictureLibrary::Render(const std::string& path, Vec2 size) {
 
   Surface image = NewImage(size);
   const Canvas canvas(cairo_create(image.get()));
+  const auto drawSvg = [&] {
+    if (const Document* prepared = Prepared(path)) return prepared->Draw(canvas.get(), size);
+    const auto read = Document::Read(FileBelow(folder_, path + ".svg"));
+    return read && read->Draw(canvas.get(), size);
+  };
   if (const auto bitmap = defined_.find(path); bitmap != defined_.end()) {
     DrawBitmap(canvas.get(), bitmap->second.get(), size);
-  } else if (!DrawSvg(canvas.get(), FileBelow(folder_, path + ".svg"), size)) {
+  } else if (!drawSvg()) {
     missing_.insert(path);
     host_.Log(LogLevel::Error, "The picture \"" + path + "\" is missing or damaged.");
     return nullptr;
