@@ -142,6 +142,34 @@ TEST_F(PainterTest, APreparedPictureIsReadOnceForAllItsSizesAndOnlyTheLastFewSta
   EXPECT_EQ(platform.log.size(), 2u);
 }
 
+TEST_F(PainterTest, AFadingSheetShowsWhatLiesUnderItAsItIsNow) {
+  const auto frame = [](float left, float veil) {
+    const Color sheet = Color::Hex(0xFFFFFF).WithAlpha(veil);
+    return std::vector<Mark>{
+        OnScreen(PictureMark{"flag"}), OnScreen(Solid(0x00FF00), {left, 20, 40, 40}),
+        OnScreen(BoxMark{0, sheet, sheet}), OnScreen(Solid(0x202020), {80, 40, 20, 20})};
+  };
+  const auto differences = [&](const std::vector<Mark>& marks, const Rect& area) {
+    const Surface captured = DecodePng(painter.Capture(marks, kScreen.Size()));
+    int count = 0;
+    for (int y = int(area.y); y < int(area.Max().y); ++y) {
+      for (int x = int(area.x); x < int(area.Max().x); ++x) {
+        count += (PixelsOf(captured.get())[y * 200 + x] & 0xFFFFFF) != At(x, y);
+      }
+    }
+    return count;
+  };
+  // The sheet comes and goes over a still screen, part of which is painted again, and then over
+  // one that changes.
+  const std::tuple<float, float, Rect> frames[] = {
+      {10, 0.2f, kScreen}, {10, 0.4f, kScreen}, {10, 0.6f, kScreen},  {10, 0.8f, {0, 0, 30, 50}},
+      {60, 0.8f, kScreen}, {60, 0.6f, kScreen}, {110, 0.4f, kScreen}, {110, 1.0f, kScreen}};
+  for (const auto& [left, veil, damage] : frames) {
+    painter.Paint(frame(left, veil), {damage});
+    EXPECT_EQ(differences(frame(left, veil), damage), 0) << left << " " << veil;
+  }
+}
+
 TEST_F(PainterTest, ATranslucentRoundedBoxIsEvenWithItsBorderInside) {
   const Color veil = kWhite.WithAlpha(0.5f);
   Paint(OnScreen(BoxMark{30, veil, veil, 4, Color::Hex(kRed)}, {10, 10, 180, 80}));

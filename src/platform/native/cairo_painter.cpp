@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kCachedScreens = 2.5f;
 constexpr float kLeastCacheBytes = 8 << 20;
+constexpr std::size_t kVeilDepth = 12;  // How many of the last marks may lie above such a sheet.
 
 /// The sizes in pixels that one kind of mark is rasterized at.
 struct Sizing {
@@ -85,14 +86,48 @@ void Stamp(cairo_t* canvas, const Mark& mark, const Raster& raster, Vec2 anchor,
   cairo_paint_with_alpha(canvas, opacity);
 }
 
+/// The index of a see-through box over all of `screen` among the last few marks, as a change of
+/// screen fades over what it leaves or enters, or the count of marks.
+std::size_t VeilOf(const std::vector<Mark>& marks, const Rect& screen) {
+  const std::size_t deepest = marks.size() - std::min(marks.size(), kVeilDepth);
+  for (std::size_t index = marks.size(); index-- > deepest;) {
+    const Mark& mark = marks[index];
+    const auto* box = std::get_if<BoxMark>(&mark.shape);
+    if (!box || box->radius > 0 || box->borderWidth > 0 || !IsDrawable(mark) ||
+        !IsUpright(mark.transform)) {
+      continue;
+    }
+    const float alpha = mark.opacity * std::min(box->top.a, box->bottom.a);
+    const Rect spans = Snapped(mark.transform.Bounds(mark.box)).Intersection(Snapped(mark.clip));
+    if (alpha < 1 && spans.Intersection(screen) == screen) return index;
+  }
+  return marks.size();
+}
+
 }  // namespace
 
 CairoPainter::CairoPainter(Host& host, Vec2 screenSize, std::filesystem::path pictures)
     : pictures_(host, std::move(pictures)), screenSize_(screenSize) {}
 
+// While a sheet fades over a screen that stays still, as a change of screen does, each frame
+// copies what lies under it, painted once it has stayed the same for two frames, and lays the
+// sheet over that.
 void CairoPainter::Paint(const std::vector<Mark>& marks, const std::vector<Rect>& damage) {
   if (damage.empty()) return;
-  for (const Rect& area : damage) PaintArea(Screen(), marks, area);
+  const std::size_t veil = VeilOf(marks, Rect::Between({}, screenSize_));
+  const std::span<const Mark> all(marks);
+  if (veil == marks.size()) veiled_.reset();
+  cairo_surface_t* under = veil == marks.size() ? nullptr : VeiledPixels(all.first(veil));
+  if (!under) {
+    for (const Rect& area : damage) PaintArea(Screen(), marks, area);
+  } else {
+    const Canvas canvas(cairo_create(Screen()));
+    cairo_set_operator(canvas.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(canvas.get(), under, 0, 0);
+    for (const Rect& area : damage) AddRectangle(canvas.get(), area);
+    cairo_fill(canvas.get());
+    for (const Rect& area : damage) PaintArea(Screen(), all.subspan(veil), area, true);
+  }
   const float budget =
       std::max(kCachedScreens * screenSize_.x * screenSize_.y * 4, kLeastCacheBytes);
   cache_.Trim(static_cast<std::size_t>(budget));
@@ -124,6 +159,20 @@ void CairoPainter::Resize(Vec2 size) {
   RequestRepaint();
 }
 
+cairo_surface_t* CairoPainter::VeiledPixels(std::span<const Mark> under) {
+  const bool still = veiled_ && std::equal(under.begin(), under.end(), veiled_->under.begin(),
+                                           veiled_->under.end());
+  if (!still) {
+    veiled_ = Veiled{{under.begin(), under.end()}, nullptr};
+    return nullptr;
+  }
+  if (!veiled_->pixels) {
+    veiled_->pixels = NewImage(screenSize_, CAIRO_FORMAT_RGB24);
+    PaintArea(veiled_->pixels.get(), under, Rect::Between({}, screenSize_));
+  }
+  return veiled_->pixels.get();
+}
+
 void CairoPainter::PaintOn(Surface image) {
   Resize(SizeOf(image.get()));
   screen_ = std::move(image);
@@ -134,15 +183,15 @@ cairo_surface_t* CairoPainter::Screen() {
   return screen_.get();
 }
 
-void CairoPainter::PaintArea(cairo_surface_t* target, const std::vector<Mark>& marks,
-                             const Rect& area) {
+void CairoPainter::PaintArea(cairo_surface_t* target, std::span<const Mark> marks, const Rect& area,
+                             bool overScreen) {
   if (area.Empty()) return;
   const Canvas owner(cairo_create(target));
   cairo_t* canvas = owner.get();
   const auto cover = std::find_if(marks.rbegin(), marks.rend(),
                                   [&](const Mark& mark) { return Covers(mark, area); });
   bool hidden = cover != marks.rend();
-  if (!hidden) {
+  if (!hidden && !overScreen) {
     AddRectangle(canvas, area);
     cairo_fill(canvas);
   }

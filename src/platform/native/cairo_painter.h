@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <utility>
 
 #include "platform/native/picture_library.h"
@@ -31,10 +33,24 @@ class CairoPainter : public Painter {
   cairo_surface_t* Screen();
 
  protected:
-  void RequestRepaint() { repaintRequested_ = true; }
+  void RequestRepaint() {
+    repaintRequested_ = true;
+    veiled_.reset();
+  }
 
  private:
-  void PaintArea(cairo_surface_t* target, const std::vector<Mark>& marks, const Rect& area);
+  /// What lies under a see-through sheet over the whole screen, and its pixels.
+  struct Veiled {
+    std::vector<Mark> under;
+    Surface pixels;
+  };
+
+  /// Paints `marks` inside `area`, over black or, `overScreen`, over what the target shows there.
+  void PaintArea(cairo_surface_t* target, std::span<const Mark> marks, const Rect& area,
+                 bool overScreen = false);
+  /// The pixels of `under`, painted once for as long as a sheet fades over the same marks, or null
+  /// in the first frame with them.
+  cairo_surface_t* VeiledPixels(std::span<const Mark> under);
   /// Whether nothing under `mark` shows anywhere in `area`.
   bool Covers(const Mark& mark, const Rect& area);
   void DrawPicture(cairo_t* canvas, const Mark& mark, const PictureMark& picture);
@@ -45,6 +61,7 @@ class CairoPainter : public Painter {
   RasterCache cache_;
   Vec2 screenSize_;
   Surface screen_;
+  std::optional<Veiled> veiled_;
   bool repaintRequested_ = false;
 };
 
