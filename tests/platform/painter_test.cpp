@@ -159,11 +159,13 @@ TEST_F(PainterTest, AFadingSheetShowsWhatLiesUnderItAsItIsNow) {
     }
     return count;
   };
-  // The sheet comes and goes over a still screen, part of which is painted again, and then over
-  // one that changes.
+  // The sheet fades, stays and fades again over a still screen, part of which is painted again,
+  // and then over one that changes.
   const std::tuple<float, float, Rect> frames[] = {
-      {10, 0.2f, kScreen}, {10, 0.4f, kScreen}, {10, 0.6f, kScreen},  {10, 0.8f, {0, 0, 30, 50}},
-      {60, 0.8f, kScreen}, {60, 0.6f, kScreen}, {110, 0.4f, kScreen}, {110, 1.0f, kScreen}};
+      {10, 0.2f, kScreen},        {10, 0.4f, kScreen}, {10, 0.6f, kScreen},
+      {10, 0.6f, {0, 0, 30, 50}}, {10, 0.8f, kScreen}, {10, 0.9f, {20, 10, 30, 50}},
+      {60, 0.9f, kScreen},        {60, 0.6f, kScreen}, {110, 0.4f, kScreen},
+      {110, 1.0f, kScreen}};
   for (const auto& [left, veil, damage] : frames) {
     painter.Paint(frame(left, veil), {damage});
     EXPECT_EQ(differences(frame(left, veil), damage), 0) << left << " " << veil;

@@ -117,7 +117,8 @@ void CairoPainter::Paint(const std::vector<Mark>& marks, const std::vector<Rect>
   const std::size_t veil = VeilOf(marks, Rect::Between({}, screenSize_));
   const std::span<const Mark> all(marks);
   if (veil == marks.size()) veiled_.reset();
-  cairo_surface_t* under = veil == marks.size() ? nullptr : VeiledPixels(all.first(veil));
+  cairo_surface_t* under =
+      veil == marks.size() ? nullptr : VeiledPixels(all.first(veil), marks[veil]);
   if (!under) {
     for (const Rect& area : damage) PaintArea(Screen(), marks, area);
   } else {
@@ -159,11 +160,19 @@ void CairoPainter::Resize(Vec2 size) {
   RequestRepaint();
 }
 
-cairo_surface_t* CairoPainter::VeiledPixels(std::span<const Mark> under) {
+cairo_surface_t* CairoPainter::VeiledPixels(std::span<const Mark> under, const Mark& sheet) {
   const bool still = veiled_ && std::equal(under.begin(), under.end(), veiled_->under.begin(),
                                            veiled_->under.end());
   if (!still) {
-    veiled_ = Veiled{{under.begin(), under.end()}, nullptr};
+    veiled_ = Veiled{{under.begin(), under.end()}, sheet, nullptr};
+    return nullptr;
+  }
+  // A sheet that stays as it is, as a dialog's shade does, changes nothing under it: what does
+  // change is painted where it is, and the pixels would only take memory.
+  const bool fading = sheet != veiled_->sheet;
+  veiled_->sheet = sheet;
+  if (!fading) {
+    veiled_->pixels.reset();
     return nullptr;
   }
   if (!veiled_->pixels) {

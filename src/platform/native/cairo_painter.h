@@ -39,18 +39,20 @@ class CairoPainter : public Painter {
   }
 
  private:
-  /// What lies under a see-through sheet over the whole screen, and its pixels.
+  /// What lies under a see-through sheet over the whole screen, the sheet, and the pixels of what
+  /// lies under it.
   struct Veiled {
     std::vector<Mark> under;
+    Mark sheet;
     Surface pixels;
   };
 
   /// Paints `marks` inside `area`, over black or, `overScreen`, over what the target shows there.
   void PaintArea(cairo_surface_t* target, std::span<const Mark> marks, const Rect& area,
                  bool overScreen = false);
-  /// The pixels of `under`, painted once for as long as a sheet fades over the same marks, or null
-  /// in the first frame with them.
-  cairo_surface_t* VeiledPixels(std::span<const Mark> under);
+  /// The pixels of `under`, painted once for as long as `sheet` fades over the same marks, or null
+  /// in the first frame with them and while the sheet stays as it is.
+  cairo_surface_t* VeiledPixels(std::span<const Mark> under, const Mark& sheet);
   /// Whether nothing under `mark` shows anywhere in `area`.
   bool Covers(const Mark& mark, const Rect& area);
   void DrawPicture(cairo_t* canvas, const Mark& mark, const PictureMark& picture);
