@@ -5,10 +5,12 @@
 #include "core/language.h"
 #include "core/scene_names.h"
 #include "engine/image.h"
+#include "engine/physics.h"
 #include "framework/activity/mission.h"
 #include "scenes/kit/basics.h"
 #include "support/activity_test.h"
 #include "support/solver.h"
+#include "templates/choice/bingo/card_fillers.h"
 #include "templates/choice/bingo/ends.h"
 #include "templates/choice/bingo/marks.h"
 
@@ -59,6 +61,14 @@ bool ShowsAnswer(Object& tile, const std::string& answer, const Sprite& picture)
   return ShowsText(tile, parts[0]) || (!parts.back().empty() && ShowsText(tile, parts.back()));
 }
 
+bool ShowsAnyAnswer(Object& tile, const std::vector<std::string>& answers,
+                    const std::vector<Sprite>& pictures) {
+  for (int i = 0; i < Count(answers); ++i) {
+    if (ShowsAnswer(tile, answers[i], pictures.empty() ? Sprite{} : pictures[i])) return true;
+  }
+  return false;
+}
+
 class BingoCard : public ActivityTest, public testing::WithParamInterface<CardRow> {
  protected:
   void OpenGuide(const std::string& name) {
@@ -98,20 +108,38 @@ TEST_P(BingoCard, HoldsEveryItemAndCreditsItsMarks) {
   EXPECT_NE(help.GetValue(Scenes().Active()),
             help.GetValue("Cena1_T" + ActivityDigits(row.number)));
 
-  // The joker's cells are the area's mascot, marked from the start, and no press reaches them.
-  const Sprite mascot = kit::MascotSprite(ActivityNumbered(row.number)->area, kit::Pose::Happy);
-  for (const auto& picture : Find("Cartouche")->GetAll<Image>()) {
-    if (picture->sprite != mascot) continue;
-    Object& cell = *picture->Owner().Parent()->FindChild("Cell");
-    EXPECT_TRUE(cell.FindChild("Mark")->IsActive());
-    const auto controls = app->Controls();
-    EXPECT_TRUE(std::none_of(controls.begin(), controls.end(), [&](const auto& control) {
-      return control.object == Ref<Object>(cell);
-    }));
-  }
-
+  // The cells left over are ordinary cells: unmarked, and marked like any other. They show Dorina,
+  // with her name under her where the filler writes one, or else a word that says they are empty.
   const auto answers = CurrentMission().AnswerTexts();
   const auto pictures = CurrentMission().GetRespostasSprs();
+  const Object& filler = *Find("FillContent");
+  const bool named = filler.Get<Game::Bingo::FillColorString>() || filler.Get<FillImageString>();
+  const Sprite dorina = kit::MascotSprite(1, kit::Pose::Happy);
+  const auto marks = Require<IGetInteger>("IndexMission");
+  const auto cells = Find("Cartouche")->GetAll<Collider>();
+  int spares = 0;
+  for (const auto& collider : cells) {
+    Object& cell = collider->Owner();
+    Object& tile = *cell.Parent();
+    if (ShowsAnyAnswer(tile, answers, pictures)) continue;
+    ++spares;
+    const auto images = tile.GetAll<Image>();
+    const bool joker = std::any_of(images.begin(), images.end(),
+                                   [&](const auto& image) { return image->sprite == dorina; });
+    EXPECT_TRUE(joker || ShowsText(tile, "VAZIO"));
+    EXPECT_EQ(ShowsText(tile, "DORINA"), named);
+    EXPECT_TRUE(!named || joker);
+
+    const Object& mark = *cell.FindChild("Mark");
+    EXPECT_FALSE(mark.IsActive());
+    app->Tap(Driver::ScreenPointOf(cell));
+    EXPECT_TRUE(mark.IsActive());
+    EXPECT_EQ(marks->GetInteger(), 1);
+    app->Tap(Driver::ScreenPointOf(cell));
+    EXPECT_EQ(marks->GetInteger(), 0);
+  }
+  EXPECT_EQ(spares, Count(cells) - Count(answers));
+
   for (int i = 0; i < Count(answers); ++i) {
     EXPECT_FALSE(app->CanTap("HandInButton"));
     Mark(answers[i], pictures.empty() ? Sprite{} : pictures[i]);

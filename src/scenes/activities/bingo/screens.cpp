@@ -1,6 +1,5 @@
 #include "scenes/activities/bingo/screens.h"
 
-#include "core/scene_names.h"
 #include "engine/animator.h"
 #include "engine/physics.h"
 #include "framework/activity/mission.h"
@@ -16,28 +15,6 @@
 namespace tarovin {
 namespace bingo {
 
-/// The spare cells that the filler gave the joker's picture are the card's free spaces: marked from
-/// the start, and out of reach of a press, so that they never count as a mark.
-class FreeSpaces : public Component {
- public:
-  struct Cell {
-    Ref<Image> picture;
-    Ref<Object> button;
-  };
-  std::vector<Cell> cells;
-  Ref<Object> joker;
-
- protected:
-  void OnStart() override {
-    const Sprite sprite = joker->Get<ISprite>()->GetSprite();
-    for (const Cell& cell : cells) {
-      if (cell.picture->sprite != sprite) continue;
-      cell.button->Get<Collider>()->SetEnabled(false);
-      cell.button->Get<BtnCartouche>()->m_Image->SetActive(true);
-    }
-  }
-};
-
 namespace {
 
 constexpr Vec2 kCallPlace{828, -360};
@@ -45,6 +22,8 @@ constexpr Vec2 kTablePlace{828, -90};
 constexpr Vec2 kFinishPlace{828, 230};
 constexpr float kHeadingHeight = 124;
 constexpr Vec2 kGap{22, 30};
+/// The area of words, whose mascot is Dorina.
+constexpr int kJokerArea = 1;
 
 Animation Spring(Object& object) {
   return Animation().Scale(object, 0.5f, 0).Scale(object, 1, 0.3f, Ease::Overshoot);
@@ -157,9 +136,8 @@ CardScreen::CardScreen(SceneBuilder& builder, const ActivityEntry& activity)
     : Screen(builder, activity), card(AddCard(frame)), joker_(scene.Add("Joker")) {
   frame.prompt.text = activity.Text("cardPrompt");
   scene.Stage().FindChild("HitsCounter")->SetActive(false);
-  auto& joker = joker_.Add<Game::Bingo::Joker>();
-  joker.m_joker = kit::MascotSprite(activity.area, kit::Pose::Happy);
-  joker.m_name = ToUpper(MascotOf(activity.area));
+  // Whatever the area, the cells left over show Dorina, whose name the fillers write under her.
+  joker_.Add<Game::Bingo::Joker>().m_joker = kit::MascotSprite(kJokerArea, kit::Pose::Happy);
 
   // The behavior sits above the button: taking a mark back hides that, and hiding the behavior
   // would end its change of scene halfway.
@@ -187,19 +165,10 @@ std::vector<kit::Tile> CardScreen::MarkableTiles() const {
   return tiles;
 }
 
-FreeSpaces& CardScreen::AddFreeSpaces() const {
-  auto& spaces = card.Add<FreeSpaces>();
-  spaces.joker = joker_;
-  return spaces;
-}
-
 void CardScreen::AddPictureCells(const std::string& shape) const {
   auto& cells = card.Add<Game::Bingo::CartoucheImage>().m_Image;
-  auto& spaces = AddFreeSpaces();
   for (const kit::Tile& tile : MarkableTiles()) {
-    const Ref<Image> picture = cells.emplace_back(tile.AddPicture());
-    picture->sprite = LoadSprite(shape);
-    spaces.cells.push_back({picture, tile.object.FindChild("Cell")});
+    cells.emplace_back(tile.AddPicture())->sprite = LoadSprite(shape);
   }
 }
 
@@ -212,14 +181,12 @@ void CardScreen::AddTextCells(float fontSize) const {
 
 void CardScreen::AddCaptionedCells(const std::string& shape) const {
   auto& cells = card.Add<CartoucheImageText>().m_Image;
-  auto& spaces = AddFreeSpaces();
   for (const kit::Tile& tile : MarkableTiles()) {
     ImageWithText& cell = cells.emplace_back();
     cell.m_image = tile.AddPicture(/*captioned=*/true);
     cell.m_text = tile.AddCaption();
     SameSizeAs(card, *cell.m_text);
     cell.SetSprite(LoadSprite(shape));
-    spaces.cells.push_back({cell.m_image, tile.object.FindChild("Cell")});
   }
 }
 

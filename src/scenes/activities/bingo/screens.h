@@ -75,10 +75,7 @@ class CallerScreen : public Screen {
   Object& caller_;
 };
 
-class FreeSpaces;
-
-/// What a pupil holds: a card, the counter of its marks and the button that hands it in. Cells
-/// that the joker fills are free spaces, marked from the start.
+/// What a pupil holds: a card, the counter of its marks and the button that hands it in.
 class CardScreen : public Screen {
  public:
   /// The room below the card's heading.
@@ -106,8 +103,6 @@ class CardScreen : public Screen {
   }
 
  private:
-  FreeSpaces& AddFreeSpaces() const;
-
   Object& joker_;
 };
 

@@ -7,6 +7,7 @@
 namespace tarovin {
 namespace {
 
+constexpr const char* kJokerName = "DORINA";
 constexpr const char* kSpareText = "VAZIO";
 
 /// Shuffles a pool's elements and a card's cells, and pairs them off.
@@ -30,10 +31,10 @@ auto ShowJoker(const Sprite& joker) {
   return [joker](const Ref<Image>& cell) { cell->sprite = joker; };
 }
 
-auto ShowNamedJoker(const Sprite& joker, const std::string& name) {
-  return [joker, name](ImageWithText& cell) {
+auto ShowNamedJoker(const Sprite& joker) {
+  return [joker](ImageWithText& cell) {
     cell.SetSprite(joker);
-    cell.SetString(name);
+    cell.SetString(kJokerName);
   };
 }
 
@@ -41,15 +42,13 @@ auto ShowNamedJoker(const Sprite& joker, const std::string& name) {
 
 Sprite CardFiller::JokerSprite() const { return m_Joker->Get<ISprite>()->GetSprite(); }
 
-std::string CardFiller::JokerName() const { return m_Joker->Get<Game::Bingo::Joker>()->m_name; }
-
 void FillImageString::FillContent() {
   const auto fill = [](ImageWithText& cell, const SpriteWithString& item) {
     cell.SetSprite(item.GetSprite());
     cell.SetString(item.GetString());
   };
   Deal<IElementSpriteString, ICartoucheImageText>(*m_Elementos, *m_Cartouche, fill,
-                                                  ShowNamedJoker(JokerSprite(), JokerName()));
+                                                  ShowNamedJoker(JokerSprite()));
 }
 
 void FillString::FillContent() {
@@ -95,7 +94,7 @@ void FillColorString::FillContent() {
     cell.SetString(color.GetString());
   };
   Deal<IElementColorString, ICartoucheImageText>(*m_Elementos, *m_Cartouche, fill,
-                                                 ShowNamedJoker(JokerSprite(), JokerName()));
+                                                 ShowNamedJoker(JokerSprite()));
 }
 
 void FillColorWithString::FillContent() {

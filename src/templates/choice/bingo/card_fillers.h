@@ -18,7 +18,6 @@ class CardFiller : public Component, public IFillContent {
  protected:
   void OnCreate() override { FillContent(); }
   Sprite JokerSprite() const;
-  std::string JokerName() const;
 };
 
 /// Pictures with their names.

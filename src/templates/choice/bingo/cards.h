@@ -47,10 +47,9 @@ struct CartoucheImage : Component, IGetImageList {
   std::vector<Ref<Image>> GetListImage() const override { return m_Image; }
 };
 
-/// Holds the picture of the cells that are left over, and the name under it where cells have one.
+/// Holds the picture of the cells that are left over.
 struct Joker : Component, ISprite {
   Sprite m_joker;
-  std::string m_name = "DORINA";
 
   void SetSprite(const Sprite& sprite) override { m_joker = sprite; }
   Sprite GetSprite() const override { return m_joker; }
