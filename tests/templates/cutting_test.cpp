@@ -172,10 +172,19 @@ TEST_F(CuttingTest, ACutTargetDimsItsIconAndFliesNoMore) {
 }
 
 TEST_F(SceneTest, APoolLendsIdleObjectsAndForgetsListsWithoutDestroyingThem) {
-  Show([](SceneBuilder& scene) { scene.AddToWorld("Pool").Add<LOManager>(); });
+  Show([](SceneBuilder& scene) {
+    scene.AddToWorld("Pool").Add<LOManager>();
+    scene.AddToWorld("Walnut");
+    scene.AddToWorld("Acorn");
+  });
   LOManager& pool = *LOManager::instance();
   pool.LO_add("fruit", {"Apple", [](Object&) {}});
-  pool.LO_create("nuts");
+  const LOManager::Objects nuts{Find("Walnut"), Find("Acorn")};
+  pool.LO_addObjectCreated("nuts", nuts);
+  EXPECT_EQ(*pool.LO_load("nuts"), nuts);
+  EXPECT_FALSE(nuts[0]->IsActiveSelf() || nuts[1]->IsActiveSelf()) << "they wait, idle";
+  pool.LO_addObjectCreated("seeds", LOManager::Objects{});
+  EXPECT_TRUE(pool.LO_load("seeds")) << "an empty list makes its key all the same";
 
   const Ref<Object> apple = pool.LO_GetObjectDictionary("fruit");
   apple->SetActive(true);

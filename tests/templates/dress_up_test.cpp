@@ -68,5 +68,21 @@ TEST_F(DressUp, OnlyClearingAndSkinColorsWorkInThePauseAfterAnItem) {
   EXPECT_THAT(Worn(), UnorderedElementsAre("short hair")) << "though it is still remembered";
 }
 
+TEST_F(DressUp, TheConfirmCountsTheItemsWorn) {
+  const auto confirm = Find<Confirm>("ConfirmButton");
+  // The second short hair takes off the remembered long hair, which is off already.
+  const struct {
+    const char* press;
+    int worn;
+  } steps[] = {{"short hair", 1},   {"green eyes", 2}, {"cabelo longo", 2}, {"green eyes", 1},
+               {"cabelo longo", 0}, {"short hair", 1}, {"ClearButton", 0},  {"ClearButton", 0},
+               {"chef clothes", 1}};
+  for (const auto& step : steps) {
+    Choose(step.press);
+    EXPECT_EQ(confirm->wornItems, step.worn) << step.press;
+  }
+  EXPECT_EQ(confirm->mintItem, 4) << "a full outfit has an item from each shelf";
+}
+
 }  // namespace
 }  // namespace tarovin

@@ -2,6 +2,7 @@
 #include "engine/image.h"
 #include "support/activity_test.h"
 #include "support/memory_table.h"
+#include "templates/other/memory/board.h"
 
 namespace tarovin {
 namespace {
@@ -89,6 +90,24 @@ TEST_F(MemoryTest, HelpButtonsWorkOnceEachFromTheLowestAndKeepTheAttempt) {
   EXPECT_FALSE(Find("PeekButton(Clone)"));
   app->Tap(*CardPairs()[0][1]);
   EXPECT_EQ(Play::Hits(), 1);
+}
+
+TEST_F(MemoryTest, TheBuilderListsItsCardsColumnByColumnFromTheTop) {
+  DealCards({"A", "B", "C"});
+  const auto& made = Require<MGBuilder>("MemoryGameManager")->refListCard;
+  const auto laid = Find("FatherCard")->Children();
+  ASSERT_EQ(made.size(), 6u) << "three columns of two";
+  const Vec2 first = made[0]->WorldPosition();
+  const float across = made[2]->WorldPosition().x - first.x;
+  const float down = first.y - made[1]->WorldPosition().y;
+  ASSERT_GT(across, 0);
+  ASSERT_GT(down, 0);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(made[i], Ref<Object>(laid[i].get()));
+    const Vec2 at = made[i]->WorldPosition();
+    EXPECT_NEAR(at.x, first.x + across * static_cast<float>(i / 2), 1e-3f) << i;
+    EXPECT_NEAR(at.y, first.y - down * static_cast<float>(i % 2), 1e-3f) << i;
+  }
 }
 
 TEST_F(MemoryTest, ContentThatDoesNotComeOutEvenIsAFault) {

@@ -84,6 +84,7 @@ void BuildDressUp(SceneBuilder& scene, const ActivityEntry& activity) {
   confirmButton.Add<Game::Bingo::CallFinalization>();
   auto& confirm = confirmButton.Add<Confirm>();
   confirm.feedback = frame.feedback;
+  confirm.mintItem = Count(kShelves);
 
   Object& wardrobe = frame.board.Add("Wardrobe", {330, 6});
   auto& memory = wardrobe.Add<ControleCabelo>();
@@ -96,6 +97,7 @@ void BuildDressUp(SceneBuilder& scene, const ActivityEntry& activity) {
     for (int i = 0; i < Count(items); ++i) {
       tiles[i].object.name = activity.Text(items[i]);
       auto& button = AddItem(tiles[i], ItemSprite(items[i]), body.Owner(), shelf.wornAt);
+      button.btnConfirm = confirmButton;
       button.last = memory;
     }
   }

@@ -23,6 +23,11 @@ void LOManager::LO_addObjectCreated(const std::string& key, Ref<Object> object) 
   LOManagerDictionary[key].push_back(object);
 }
 
+void LOManager::LO_addObjectCreated(const std::string& key, const Objects& objects) {
+  LO_create(key);
+  for (const auto& object : objects) LO_addObjectCreated(key, object);
+}
+
 void LOManager::LO_createList(const std::string& key, const Prefab& prefab, int amount) {
   LO_create(key);
   for (int i = 0; i < amount; ++i) {

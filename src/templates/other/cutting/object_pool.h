@@ -29,10 +29,11 @@ class LOManager : public Component {
   /// Null when there is no such list.
   Objects* LO_load(const std::string& key);
 
-  /// These three make the list if need be, and add idle objects to it. The copies that
+  /// These four make the list if need be, and add idle objects to it. The copies that
   /// `LO_createList` makes are named exactly as their template.
   void LO_add(const std::string& key, const Prefab& object);
   void LO_addObjectCreated(const std::string& key, Ref<Object> object);
+  void LO_addObjectCreated(const std::string& key, const Objects& objects);
   void LO_createList(const std::string& key, const Prefab& prefab, int amount);
 
   /// Any one of the idle objects; empty when there is none. It shuffles the list.

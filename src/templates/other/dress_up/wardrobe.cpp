@@ -63,6 +63,10 @@ void SelectItem::ControlLastCategory() {
 }
 
 void SelectItem::Wear(bool worn) {
+  // Only a change is counted: taking off an item that is not worn leaves the count as it is.
+  if (worn == activated && btnConfirm) {
+    if (const auto confirm = btnConfirm->Get<Confirm>()) confirm->CountItem(worn);
+  }
   activated = !worn;
   Icon().color = startingColor_.WithAlpha(worn ? kWornIconAlpha : 1);
   item->SetActive(worn);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/renderer.h"
@@ -33,6 +34,8 @@ class ControleCabelo : public Component {
 class SelectItem : public Component, public SpeaksOnPress {
  public:
   Ref<Object> item;
+  /// Carries the `Confirm` that keeps count of the items worn; optional.
+  Ref<Object> btnConfirm;
   /// Without it, several items of a category can be worn at once.
   Ref<ControleCabelo> last;
   /// True while the item is there to be chosen, that is, not worn.
@@ -84,6 +87,14 @@ class SelectColor : public Component {
 
 /// Accepts any outfit, and hands over to the `ICallObject` of its own object.
 class Confirm : public CreationConfirm {
+ public:
+  /// How many items make a full outfit, and how many are worn. Fewer are accepted all the same.
+  int mintItem = 0;
+  int wornItems = 0;
+
+  /// Told by an item button each time its item goes on or comes off.
+  void CountItem(bool worn) { wornItems = std::max(0, wornItems + (worn ? 1 : -1)); }
+
  protected:
   void OnPress() override { Accept(Owner()); }
 };

@@ -68,6 +68,7 @@ void MGBuilder::BuildMemoryGame(MGEnumOption option) {
   for (int i = 0; i < column; ++i) {
     for (int j = 0; j < row; ++j) {
       Object& card = Instantiate(refCard);
+      refListCard.emplace_back(card);
       Image& face = *card.FindChild("CardRender")->Get<Image>();
       pitch = face.WorldBounds().Size() + gap;
       face.sprite = round.GetDescricaoDoNivelSprite();

@@ -18,10 +18,15 @@ class MGBuilder : public Component, public IBuildMemoryGame {
   /// The grid for a number of cards that has none of its own.
   int column = 0;
   int row = 0;
+  /// The cards made so far, in the order of making: column by column, each from the top.
+  std::vector<Ref<Object>> refListCard;
 
   void BuildMemoryGame(MGEnumOption option) override;
   /// Takes the grid for 4, 6, 8, 10 or 12 cards.
   void AddSettings(int cardsAmount);
+
+ protected:
+  void OnCreate() override { refListCard.clear(); }
 };
 
 /// Deals the round's pictures, names and keys to the cards under `fatherCard`. Throws a `Fault`
