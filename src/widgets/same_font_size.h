@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,34 +9,27 @@ namespace tarovin {
 
 /// Shows a group of texts, such as the cells of one card, at one size: the largest at which each of
 /// them fits, so that a long word is not set smaller than its neighbors. It measures again whenever
-/// one of them changes.
+/// one of them changes, or the group does: a text may join `texts` at any time.
 class SameFontSize : public Component {
  public:
   std::vector<Ref<Text>> texts;
 
  protected:
-  void OnLateUpdate() override {
-    std::vector<std::string> shown;
-    for (const Ref<Text>& text : texts) shown.push_back(text->text);
-    if (shown == shown_) return;
-    shown_ = std::move(shown);
-
-    if (sizes_.empty()) {
-      for (const Ref<Text>& text : texts) sizes_.push_back(text->fontSize);
-    }
-    float common = *std::max_element(sizes_.begin(), sizes_.end());
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      texts[i]->fontSize = sizes_[i];
-      common = std::min(common, texts[i]->ShownFontSize());
-    }
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      texts[i]->fontSize = std::min(sizes_[i], common);
-    }
-  }
+  void OnLateUpdate() override;
 
  private:
-  std::vector<std::string> shown_;
-  std::vector<float> sizes_;  ///< What each was made with.
+  /// A text of the group, with the size it was made with and what it showed when last measured.
+  struct Member {
+    Ref<Text> text;
+    float madeWith = 0;
+    std::string shown;
+  };
+
+  /// Brings `members_` in line with `texts`; whether anything changed since the last measure.
+  bool Follow();
+  void Measure();
+
+  std::vector<Member> members_;
 };
 
 }  // namespace tarovin
