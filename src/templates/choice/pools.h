@@ -63,8 +63,9 @@ class Pool : public Component, public PoolRole {
     return drawn;
   }
 
-  /// Takes the current mission. Unless a pool says otherwise, it builds all the lists anew.
-  virtual void GetMission() { Refill(); }
+  /// Builds all the lists anew from the current mission, as at creation. A pool that follows the
+  /// missions in a way of its own has a `GetMission` of its own, called on its own class.
+  void GetMission() { Refill(); }
 
  protected:
   /// All the elements. Throws a `Fault` for a mission that does not hold them.

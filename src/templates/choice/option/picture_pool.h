@@ -11,7 +11,7 @@ namespace tarovin::Game::ChooseOptions {
 class ElementsSprite : public Pool<IElementSprite> {
  public:
   /// Only the list of all elements follows the mission.
-  void GetMission() override { Reread(); }
+  void GetMission() { Reread(); }
 
   std::vector<Sprite>& GetCurrentRemovedElements() override { return m_RemovedElements; }
   Sprite GetQuestion() override { return CurrentMission().GetPerguntaSpr(); }

@@ -9,7 +9,7 @@ namespace tarovin {
 class ElementWriting : public Game::Bingo::ElementsSprite {
  public:
   /// Only the list of all elements follows the mission.
-  void GetMission() override { Reread(); }
+  void GetMission() { Reread(); }
 
  protected:
   bool OpensPlay() const override { return false; }
