@@ -17,9 +17,12 @@ namespace bingo {
 
 namespace {
 
+// The caller's column, from the bottom up: the call, the table when there is one, and the finish.
 constexpr Vec2 kCallPlace{828, -360};
 constexpr Vec2 kTablePlace{828, -90};
 constexpr Vec2 kFinishPlace{828, 230};
+constexpr float kActionsBelow = 170;
+constexpr float kActionsAbove = 110;
 constexpr float kHeadingHeight = 124;
 constexpr Vec2 kGap{22, 30};
 /// The area of words, whose mascot is Dorina.
@@ -41,8 +44,8 @@ std::vector<kit::Tile> TwoRows(Object& parent, const std::string& name, int coun
 Button& AddAction(SceneBuilder& scene, const std::string& name, const std::string& icon, Vec2 at,
                   const kit::Palette& palette) {
   Object& face = kit::ActionFace(scene, name + "Button", icon, at, palette);
-  Object& ribbon = kit::Ribbon(face, "Name", {0, -108}, {236, 64}, palette);
-  kit::Localized(ribbon, "Bingo" + name, {}, {216, 56}, {.size = 40, .color = kWhite});
+  Object& ribbon = kit::Ribbon(face, "Name", {0, -110}, {248, 68}, palette);
+  kit::Localized(ribbon, "Bingo" + name, {}, {228, 60}, {.size = 48, .color = kWhite});
   return face.Add<Button>();
 }
 
@@ -101,23 +104,33 @@ CallerScreen::CallerScreen(SceneBuilder& builder, const ActivityEntry& activity)
     : Screen(builder, activity),
       stage(AddStage(frame, options)),
       end(AddEnd(frame)),
-      caller_(scene.Add("Caller")) {
-  // The caller's buttons stand on a column of their own, clear of the setting's decorations.
-  constexpr float kTop = kFinishPlace.y + 110;
-  constexpr float kBottom = kCallPlace.y - 170;
-  kit::Panel(scene.Stage(), "Actions", {kCallPlace.x, (kTop + kBottom) / 2}, {264, kTop - kBottom},
-             palette);
+      caller_(scene.Add("Caller")),
+      // The caller's buttons stand on a column of their own, clear of the setting's decorations.
+      actions_(kit::Panel(scene.Stage(), "Actions", {}, {264, 0}, palette)) {
   RunOnClick(AddAction(scene, "Call", "play", kCallPlace, theme::kGo), caller_);
 
   frame.nextMission.Add<BingoManagerFinalization>();
   Object& finisher = scene.Add("Finisher");
   finisher.Add<Game::Bingo::CallFinalization>();
-  RunOnClick(AddAction(scene, "Finish", "flag", kFinishPlace, theme::kStop), finisher);
+  Button& finish = AddAction(scene, "Finish", "flag", {}, theme::kStop);
+  RunOnClick(finish, finisher);
+  finish_ = finish.Owner();
+  // Without a table, the finish takes its place.
+  StandFinishAt(kTablePlace);
+}
+
+void CallerScreen::StandFinishAt(Vec2 place) {
+  finish_->position = place;
+  const float top = place.y + kActionsAbove;
+  const float bottom = kCallPlace.y - kActionsBelow;
+  actions_.position = {kCallPlace.x, (top + bottom) / 2};
+  actions_.size.y = top - bottom;
 }
 
 CallerScreen::TablePopup CallerScreen::AddTablePopup() {
   Object& caller = scene.Add("TableCaller");
   RunOnClick(AddAction(scene, "Table", "grid", kTablePlace, palette), caller);
+  StandFinishAt(kFinishPlace);
 
   const auto popup = kit::Popup(scene.Stage(), "Table", {1700, 860}, palette);
   Object& title = kit::Ribbon(popup.panel, "Title", {0, 430}, {820, 124}, palette);

@@ -71,8 +71,12 @@ class CallerScreen : public Screen {
   };
 
   TablePopup AddTablePopup();
+  /// Puts the finish at the top of the column, and the column's panel behind all its buttons.
+  void StandFinishAt(Vec2 place);
 
   Object& caller_;
+  Object& actions_;
+  Ref<Object> finish_;
 };
 
 /// What a pupil holds: a card, the counter of its marks and the button that hands it in.
