@@ -6,7 +6,6 @@
 namespace tarovin {
 namespace {
 
-constexpr float kCapitalHeight = 0.7f;  // in ems, for both fonts
 constexpr float kShrinkStep = 0.94f;
 
 template <class Measure>

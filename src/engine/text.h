@@ -10,6 +10,9 @@ namespace tarovin {
 
 using platform::Font;
 
+/// The height of a capital letter in ems, in both fonts.
+inline constexpr float kCapitalHeight = 0.7f;
+
 enum class Align { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 

@@ -40,9 +40,12 @@ inline constexpr Color kAccent = Color::Hex(0xFFC93C);
 inline constexpr Color kPaper = Color::Hex(0xFFFDF8);
 inline constexpr Color kShadow = kInk.WithAlpha(0.16f);
 
-// The least that a child can read and hit.
+// The least that a child can read and hit. The smallest screen is a phone of 844 x 390 points, on
+// which the stage is 390 high: there a control of 122 is 44 points, what a finger needs, and a text
+// of 40 is set at 14 points. Texts that have the room are set at 48 or more, which gives capitals
+// of 12 points there.
 inline constexpr float kSmallestText = 40;
-inline constexpr float kSmallestControl = 120;
+inline constexpr float kSmallestControl = 122;
 inline constexpr float kSmallestAnswer = 170;
 
 // The bar along the top has two places for buttons on each side, and the title between them.

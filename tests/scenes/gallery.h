@@ -22,8 +22,8 @@ inline void BuildGallery(SceneBuilder& scene) {
       .SetInteractable(false);
 
   Object& form = kit::Panel(stage, "Form", {-520, 80}, {760, 540}, theme::kBrand);
-  kit::Field(form, "Name", "user", "Name", {0, 160}, {660, 120});
-  kit::CheckBox(form, "Remember", "Remember", {0, 10}, {660, 120});
+  kit::Field(form, "Name", "user", "Name", {0, 160}, {660, theme::kSmallestControl});
+  kit::CheckBox(form, "Remember", "Remember", {0, 10}, {660, theme::kSmallestControl});
   kit::TextButton(form, "Go", "Go", {0, -150}, {440, 130}, theme::kGo, "check");
 
   Object& tray = kit::Tray(stage, "Tiles", {420, 150}, {980, 400});

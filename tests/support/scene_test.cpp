@@ -66,18 +66,34 @@ void SceneTest::ExpectTidyScreen(const std::string& name) {
   }
 
   constexpr float kRounding = 0.5f;
+  // A handheld's pixels are its points, which are about the same size on every phone and tablet:
+  // there a finger needs 44 of them, and a text is set at 12 at least (the stage of a phone of
+  // 844 x 390 is 390 high). Elsewhere a window can be made as small as one likes.
+  const bool handheld = app->engine.services.host.IsHandheld();
+  const float toScreen = Camera::Main()->ScreenRect().height / kReferenceSize.y;
+  constexpr float kFingerTip = 44;
+  constexpr float kLeastText = 12;
   for (const auto& seen : app->Texts()) {
     const std::string& text = seen.text->text;
     EXPECT_FALSE(Contains(text, "####")) << "\"" << seen.text->Owner().name << "\" has no text";
     EXPECT_FALSE(seen.text->Overflows()) << "\"" << text << "\" does not fit";
     EXPECT_GE(seen.size + kRounding, theme::kSmallestText) << "\"" << text << "\" is too small";
+    const float shown = seen.size * toScreen;
+    if (handheld && shown + 0.05f < kLeastText) {
+      ADD_FAILURE() << fmt::format("\"{}\" is set at {:.1f} px, with capitals of {:.1f}, on this "
+                                   "handheld", text, shown, shown * kCapitalHeight);
+    }
   }
   for (const auto& seen : app->Controls()) {
     const Object& control = *seen.object;
     const Vec2 size = control.ToWorld().Bounds(control.Get<Pressable>()->LocalBounds()).Size();
-    EXPECT_GE(std::min(size.x, size.y) * kReferencePixelsPerUnit + kRounding,
-              theme::kSmallestControl)
+    const float side = std::min(size.x, size.y) * kReferencePixelsPerUnit;
+    EXPECT_GE(side + kRounding, theme::kSmallestControl)
         << "\"" << control.name << "\" is too small to hit";
+    if (handheld && side * toScreen + 0.05f < kFingerTip) {
+      ADD_FAILURE() << fmt::format("\"{}\" is {:.1f} px on this handheld", control.name,
+                                   side * toScreen);
+    }
   }
 }
 

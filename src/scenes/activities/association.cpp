@@ -44,7 +44,7 @@ void AddSentence(Object& rows, const std::string& sentence, const Sprite& pictur
   after.Owner().position.x = blank.position.x + kBlankSize.x / 2 + kGap;
 
   kit::Picture(row, picture.path, {-536, 0}, {104, 104});
-  kit::ListenButton(row, opening + "..." + ending, {600, 0}, palette);
+  kit::ListenButton(row, opening + "..." + ending, {610, 0}, palette);
 }
 
 /// Sentences that appear on a sheet one by one, and a bank with the word that each one lacks.

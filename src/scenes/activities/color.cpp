@@ -37,7 +37,6 @@ void BuildColorChoice(SceneBuilder& scene, const ActivityEntry& activity) {
     splash.Owner().name.clear();
     table.rendererList.emplace_back(splash);
     Text& caption = tile.AddCaption();
-    caption.fontSize = 46;
     caption.Owner().Add<NameLabel>().named = splash.Owner();
 
     auto& selector = OnPress<AnswerColorSelector>(tile.object);
@@ -119,8 +118,8 @@ void BuildColorAssociation(SceneBuilder& scene, const ActivityEntry& activity) {
     Object& jar =
         AddColorPlace(bank, at, "jar", 150, Rect::Around({0, -26}, kJarTile), frame.palette);
     jar.Add<ColorAnswerSelectionManager>();
-    Text& name = kit::Label(jar, "Name", {0, -100}, {kJarTile.x - 16, 56},
-                            {.size = 40, .font = Font::Reading});
+    Text& name = kit::Label(jar, "Name", {0, -100}, {kJarTile.x - 16, 60},
+                            {.size = 48, .font = Font::Reading});
     name.Owner().Add<NameLabel>().named = jar;
   }
 

@@ -33,7 +33,7 @@ Image& AddDoll(Object& board) {
 }
 
 void AddSkins(Object& board, Image& body) {
-  constexpr Vec2 kSize{120, 120};
+  constexpr Vec2 kSize{theme::kSmallestControl, theme::kSmallestControl};
   Object& column = board.Add("Skins", {-640, 0});
   for (const Vec2 at : kit::Grid(Count(kSkins), 1, kSize, {0, 22})) {
     const int index = column.ChildCount();

@@ -21,8 +21,7 @@ constexpr float kChainWidth = 1344;
 Text& MakePlace(const kit::Tile& tile) {
   TrayBoard::MakePlace(tile, /*captioned=*/true);
   Text& caption = tile.AddCaption();
-  caption.fontSize = 46;
-  caption.Owner().size.x = tile.object.size.x - 16;
+    caption.Owner().size.x = tile.object.size.x - 16;
   tile.object.Add<CaptionedContent>().caption = caption;
   return caption;
 }
@@ -43,11 +42,11 @@ void AddTray(const TrayBoard& board, int slots) {
 /// Says who belongs in a box, and is its partner. The rule treats two partners alike, so boxes that
 /// were each other's partners would also accept a chain that runs backwards.
 Object& AddLevelSign(const kit::Tile& box, int level, const kit::Palette& palette) {
-  const Vec2 size{box.object.size.x, 108};
+  const Vec2 size{box.object.size.x, 116};
   Object& sign = box.object.Add("Level", {0, -box.object.size.y / 2 - 64}, size);
   sign.Add<Box>(palette.deep, 28);
   kit::Localized(sign, fmt::format("FoodChainLevel{}", level), {}, size - Vec2{16, 8},
-                 {.size = 42, .color = kWhite, .font = Font::Reading})
+                 {.size = 48, .color = kWhite, .font = Font::Reading})
       .lineSpacing = 0.9f;
   sign.Add<Game::LogicSprite::StringContent>().m_StringContent = fmt::format("/{}-chain", level);
   return sign;
@@ -57,7 +56,9 @@ Object& AddLevelSign(const kit::Tile& box, int level, const kit::Palette& palett
 void AddArrow(const kit::Tile& box, float gap) {
   Object& arrow = box.object.Add("Arrow", {(box.object.size.x + gap) / 2, 0});
   kit::Picture(arrow, "Props/FoodChain/arrow", {0, -66}, {144, 96});
-  kit::Localized(arrow, "FoodChainArrow", {0, 52}, {140, 140}, {.size = 40}).lineSpacing = 0.9f;
+  // Up to three short lines, as wide as the gap allows.
+  kit::Localized(arrow, "FoodChainArrow", {0, 56}, {std::max(gap - 4, 140.0f), 152}, {.size = 48})
+      .lineSpacing = 0.85f;
 }
 
 void AddChain(const TrayBoard& board, int links) {

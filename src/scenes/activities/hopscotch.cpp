@@ -86,7 +86,7 @@ void AddPebbles(const kit::Frame& frame, Ref<SelectionRecord> record) {
   constexpr float kRowY = -260;
   const auto sign = kit::MakeTile(frame.board, "Question", {-530, kRowY}, {290, 208}, frame.palette,
                                   kit::Tile::Look::Sign);
-  kit::Localized(sign.object, "HopscotchStart", {0, 54}, {260, 60}, {.size = 44, .color = kWhite});
+  kit::Localized(sign.object, "HopscotchStart", {0, 54}, {260, 60}, {.size = 48, .color = kWhite});
   sign.object.Add<BoardTextRenderer>().m_render =
       kit::Label(sign.object, "First", {0, -32}, {260, 110}, {.size = 104, .color = kWhite});
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kLines = 4;
 constexpr Vec2 kLineSize{1280, 124};
-constexpr Vec2 kBlankSize{340, 120};
+constexpr Vec2 kBlankSize{340, kLineSize.y};
 constexpr Vec2 kCardSize{326, 170};
 constexpr float kLyricsSize = 60;
 

@@ -25,9 +25,11 @@ void AddBook(const kit::Frame& frame, const ActivityEntry& activity) {
   Object& reference = kit::Reference(book, {216, 216});
   int step = 0;
   for (const float x : {-490.0f, -186.0f, 186.0f, 490.0f}) {
-    kit::Label(book, "Step", {x, 150}, {296, 64},
-               {.size = 46, .color = frame.palette.deep, .font = Font::Reading})
-        .text = activity.Text(fmt::format("step{}", ++step));
+    // A longer beginning takes two lines.
+    Text& words = kit::Label(book, "Step", {x, 158}, {300, 100},
+                             {.size = 48, .color = frame.palette.deep, .font = Font::Reading});
+    words.text = activity.Text(fmt::format("step{}", ++step));
+    words.lineSpacing = 0.85f;
     Object& slot =
         kit::MakeTile(book, "Slot", {x, -30}, {268, 268}, frame.palette, kit::Tile::Look::Slot)
             .object;

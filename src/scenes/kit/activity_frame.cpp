@@ -177,8 +177,13 @@ void ReadAloud(Object& object, Text& text, const Palette& palette) {
   const bool low = object.size.y <= theme::kTitleSize.y && object.size.x > 2 * object.size.y;
   const Vec2 inset = low ? Vec2{object.size.y, object.size.y} / 2 : Vec2{18, 18};
   if (low) text.Owner().size.x -= object.size.y;
-  RoundKey(object, "Speaker", "speaker", object.LocalRect().Max() - inset, 76, palette)
-      .Add<ShownWhile>(VoiceIsOn);
+  SpeakerKey(object, object.LocalRect().Max() - inset, 76, palette);
+}
+
+Object& SpeakerKey(Object& parent, Vec2 at, float size, const Palette& palette) {
+  Object& key = RoundKey(parent, "Speaker", "speaker", at, size, palette);
+  key.Add<ShownWhile>(VoiceIsOn);
+  return key;
 }
 
 }  // namespace tarovin::kit

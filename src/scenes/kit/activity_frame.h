@@ -45,5 +45,7 @@ Object& ConfirmFace(SceneBuilder& scene);
 /// Makes `object` read `text` aloud when it is pressed, and shows a small speaker on its corner, or
 /// inside the end of a long and low one such as the prompt.
 void ReadAloud(Object& object, Text& text, const Palette& palette);
+/// The key with a speaker that `ReadAloud` shows, seen while speech is on.
+Object& SpeakerKey(Object& parent, Vec2 at, float size, const Palette& palette);
 
 }  // namespace tarovin::kit

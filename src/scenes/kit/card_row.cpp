@@ -89,7 +89,7 @@ Button& ActivityCard(Object& card, const Palette& palette) {
   AddClick(card);
   CardWindow(Picture(card, "Shapes/star", {0, 66}, {300, 220}), {340, 270}, palette);
   for (const bool shadow : {true, false}) {
-    const TextStyle style{.size = 44, .color = shadow ? palette.soft : theme::kInk};
+    const TextStyle style{.size = 48, .color = shadow ? palette.soft : theme::kInk};
     Text& name = Label(card, "Name", {0, shadow ? -146.0f : -143.0f}, {340, 138}, style);
     name.lineSpacing = 0.92f;
     name.Owner().Add<ActivityNameSetter>();

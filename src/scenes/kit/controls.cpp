@@ -95,7 +95,7 @@ InputField& Field(Object& parent, const std::string& name, const std::string& ic
   Object& window = object.Add("Window", {38, 0}, size - Vec2{140, 16});
   window.clips = true;
   field.placeholder = Localized(window, placeholderKey, {8, 0}, window.size,
-                                {.size = 46, .color = theme::kFaintInk, .align = Align::Left})
+                                {.size = 48, .color = theme::kFaintInk, .align = Align::Left})
                           .Owner();
   field.label = Label(window, "Text", {}, {}, {.size = 50, .align = Align::Left});
   field.caret = field.label->Owner().Add("Caret", {}, {4, 60});
@@ -115,7 +115,7 @@ Toggle& CheckBox(Object& parent, const std::string& name, const std::string& key
   Box& frame = square.Add<Box>(kWhite, 20);
   frame.borderWidth = 6;
   frame.border = theme::kBrand.main;
-  Localized(object, key, {52, 0}, size - Vec2{104, 0}, {.size = 44, .align = Align::Left});
+  Localized(object, key, {52, 0}, size - Vec2{104, 0}, {.size = 48, .align = Align::Left});
 
   Toggle& toggle = object.Add<Toggle>();
   toggle.checkmark = square.Add("Checkmark", {}, square.size);

@@ -9,7 +9,7 @@ namespace tarovin::kit {
 namespace {
 
 constexpr int kColumns = 13;
-constexpr Vec2 kCell{120, 136};
+constexpr Vec2 kCell{theme::kSmallestControl, 136};
 constexpr Vec2 kGap{4, 16};
 constexpr Vec2 kCaseSize{kDesk.width, 432};
 constexpr Vec2 kCasePlace{kDesk.Center().x, -314};

@@ -1,5 +1,6 @@
 #include "scenes/kit/movable_tiles.h"
 
+#include "framework/audio/voice_button.h"
 #include "scenes/kit/activity_frame.h"
 #include "widgets/shown_while.h"
 
@@ -64,8 +65,10 @@ void ListenButton(Object& parent, const std::string& words, Vec2 at, const Palet
   Object& button = parent.Add("Listen", at, {theme::kSmallestControl, theme::kSmallestControl});
   Object& script = button.Add("Script");
   script.SetActive(false);
-  ReadAloud(button, script.Add<Text>(words), palette);
-  if (const Ref<Object> speaker = button.FindChild("Speaker")) speaker->position = {};
+  button.Add<Collider>();
+  button.Add<CallNameQuestionString>().content = script.Add<Text>(words);
+  // The speaker is all there is to see of this button: as big as what a finger hits.
+  SpeakerKey(button, {}, button.size.x, palette);
 }
 
 }  // namespace tarovin::kit

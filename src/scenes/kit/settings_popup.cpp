@@ -11,7 +11,8 @@ constexpr float kCardRadius = 44;
 constexpr Vec2 kLanguageSize{560, 170};
 
 Object& StateCaption(Object& state, const std::string& key) {
-  return Localized(state, key, {0, -84}, {300, 56}, {.size = 40, .color = kWhite}).Owner();
+  return Localized(state, key, {0, -86}, {300, 60}, {.size = theme::kSmallestText, .color = kWhite})
+      .Owner();
 }
 
 /// One state of a switch. The knob's side, its sign and a word tell it as well as the color does.
@@ -34,7 +35,7 @@ Switch& SwitchCard(Object& parent, const std::string& topic, const std::string& 
   Object& card = parent.Add(topic, at, kCardSize);
   KeyFace(card, palette, kCardRadius).borderWidth = 0;
   Icon(card, icon, {0, 142}, 124).Owner().name = "Image";
-  Localized(card, topic + "Label", {0, 24}, {300, 112}, {.size = 46, .color = kWhite}).lineSpacing =
+  Localized(card, topic + "Label", {0, 24}, {300, 112}, {.size = 48, .color = kWhite}).lineSpacing =
       0.9f;
 
   Object& button = card.Add(topic + "Button", {}, kCardSize);
@@ -99,7 +100,7 @@ void LanguageButton(LanguageButtonBehaviour& choice, const std::string& name,
 void Languages(Object& panel, const Palette& palette) {
   Object& row = panel.Add("Languages", {0, -280});
   Icon(row, "globe", {-620, 28}, 100, palette.deep);
-  Localized(row, "LanguageLabel", {-620, -56}, {210, 56}, {.size = 42, .color = palette.deep});
+  Localized(row, "LanguageLabel", {-620, -60}, {250, 60}, {.size = 48, .color = palette.deep});
 
   auto& choice = row.Add<LanguageButtonBehaviour>();
   LanguageButton(choice, "PortugueseButton", LanguageCode::kPortuguese, "Português", -174, palette);

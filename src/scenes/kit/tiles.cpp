@@ -40,7 +40,7 @@ Text& Tile::AddText(float fontSize) const {
 Text& Tile::AddCaption() const {
   const float y = -object.size.y / 2 + MarginOf(object.size) / 2 + kCaptionHeight / 2 + 6;
   return Label(object, "Caption", {0, y}, {object.size.x - 36, kCaptionHeight},
-               {.size = 46, .color = TextColor(look), .font = Font::Reading});
+               {.size = 48, .color = TextColor(look), .font = Font::Reading});
 }
 
 Object& Tile::AddMarker() const {

@@ -56,14 +56,14 @@ Prefab GuideCard(const Palette& palette, const std::string& audience, const std:
             Object& window = card.Add("Window", {0, 138}, {356, 300});
             window.Add<Box>(kWhite, 30);
             kit::Picture(window, "", {0, 18}, {210, 210});
-            Text& name = kit::Label(card, "Name", {0, -134}, {356, 170}, {.size = 46});
+            Text& name = kit::Label(card, "Name", {0, -134}, {356, 170}, {.size = 48});
             name.lineSpacing = 0.92f;
             name.Owner().Add<Ellipsis>();
             GuideProgress(card);
 
-            Object& tag = kit::Ribbon(card, "Audience", {0, -6}, {300, 68}, palette);
-            kit::Icon(tag, icon, {-106, 0}, 42);
-            kit::Localized(tag, audience, {24, 0}, {210, 56}, {.size = 40, .color = kWhite});
+            Object& tag = kit::Ribbon(card, "Audience", {0, -6}, {344, 72}, palette);
+            kit::Icon(tag, icon, {-128, 0}, 46);
+            kit::Localized(tag, audience, {26, 0}, {256, 62}, {.size = 48, .color = kWhite});
 
             kit::AddClick(card, "Effects/click");
             auto& opener = card.Add<SceneOpener>();

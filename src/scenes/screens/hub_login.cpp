@@ -9,7 +9,7 @@ namespace {
 using theme::kBrand;
 
 constexpr float kListWidth = 1040;
-constexpr Vec2 kOptionSize{kListWidth - 20, 120};
+constexpr Vec2 kOptionSize{kListWidth - 20, theme::kSmallestControl};
 constexpr float kViewHeight = 650;
 constexpr float kSearchY = 296;
 constexpr float kListTop = 212;
@@ -34,8 +34,9 @@ Object& AddHanging(Object& parent, const std::string& name, Vec2 at, Vec2 size) 
 HubScrollbarController& AddArrow(Object& parent, bool up, Scrollbar& bar) {
   using Arrow = HubScrollbarController;
   Object& object =
-      parent.Add(up ? "TopArrow" : "BottomArrow", {0, up ? 270.f : -270.f}, {120, 120});
-  Box& face = object.Add<Box>(kWhite, 60);
+      parent.Add(up ? "TopArrow" : "BottomArrow", {0, up ? 270.f : -270.f},
+                 {theme::kSmallestControl, theme::kSmallestControl});
+  Box& face = object.Add<Box>(kWhite, theme::kSmallestControl / 2);
   face.lipHeight = 6;
   face.lip = theme::kShadow;
   kit::Icon(object, up ? "up" : "down", {}, 64, theme::kFaintInk);
@@ -53,7 +54,7 @@ HubScrollbarController& AddArrow(Object& parent, bool up, Scrollbar& bar) {
 
 void AddScrollbar(Object& list, HubSlugDropdownController& search) {
   Object& column = list.Add("ScrollControls", {kListWidth / 2 + 80, -330});
-  Object& track = column.Add("Scrollbar", {}, {120, 390});
+  Object& track = column.Add("Scrollbar", {}, {theme::kSmallestControl, 390});
   track.Add("Groove", {}, {36, track.size.y}).Add<Box>(kWhite.WithAlpha(0.8f), 18);
   Scrollbar& bar = track.Add<Scrollbar>();
   bar.vertical = true;

@@ -28,7 +28,7 @@ Text& AddErrorLabel(Object& parent) {
   plate.opacity = 0;
   kit::Icon(plate, "warning", {-535, 0}, 76);
   Text& label =
-      kit::Label(plate, "ErrorLabel", {45, 0}, {1050, 120}, {.size = 44, .color = kWhite});
+      kit::Label(plate, "ErrorLabel", {45, 0}, {1050, 120}, {.size = 48, .color = kWhite});
   plate.Add<ShownWithText>().label = label;
   return label;
 }

@@ -13,8 +13,8 @@ constexpr int kSolfe = 5;
 constexpr Vec2 kStatusPlace{0, -130};
 
 void AddVersion(SceneBuilder& scene) {
-  Object& ribbon = kit::Ribbon(scene.Stage(), "Version", {0, -470}, {420, 80}, theme::kBrand);
-  kit::Label(ribbon, "VersionLabel", {}, {380, 70}, {.size = 40, .color = kWhite})
+  Object& ribbon = kit::Ribbon(scene.Stage(), "Version", {0, -470}, {500, 80}, theme::kBrand);
+  kit::Label(ribbon, "VersionLabel", {}, {460, 70}, {.size = 48, .color = kWhite})
       .Owner()
       .Add<SetVersion>();
 }
