@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/scene_names.h"
+#include "engine/camera.h"
 #include "support/activity_test.h"
 
 // On the smallest handheld that the app is made for, a phone of 844 x 390 points, every screen
@@ -24,7 +25,22 @@ class Phone : public ActivityTest {
   void LookAtPopup(const std::string& screen, const std::string& opener, const std::string& closer) {
     Press(opener);
     ExpectTidyScreen("phone-" + screen + "-" + opener);
+    if (opener == "SettingsButton") ExpectCapitalsOf12("SettingsPopup");
     Press(closer);
+  }
+
+  /// The words of the app's own panels, which have the room, are set larger than the least text:
+  /// capitals of 12 points.
+  void ExpectCapitalsOf12(const std::string& panel) {
+    const float toScreen = Camera::Main()->ScreenRect().height / kReferenceSize.y;
+    const Ref<Object> root = Find(panel);
+    ASSERT_TRUE(root);
+    for (const auto& seen : app->Texts()) {
+      Ref<Object> above = seen.text->Owner().Parent();
+      while (above && above != root) above = above->Parent();
+      if (!above) continue;
+      EXPECT_GE(seen.size * kCapitalHeight * toScreen + 0.05f, 12) << "\"" << seen.text->text << "\"";
+    }
   }
 };
 

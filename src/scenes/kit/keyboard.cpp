@@ -11,7 +11,7 @@ namespace {
 constexpr int kColumns = 13;
 constexpr Vec2 kCell{theme::kSmallestControl, 136};
 constexpr Vec2 kGap{4, 16};
-constexpr Vec2 kCaseSize{kDesk.width, 432};
+constexpr Vec2 kCaseSize{kDesk.width + 24, 432};  // a rim around 13 keys that a finger can hit
 constexpr Vec2 kCasePlace{kDesk.Center().x, -314};
 constexpr float kKeyRadius = 26;
 

@@ -11,8 +11,7 @@ constexpr float kCardRadius = 44;
 constexpr Vec2 kLanguageSize{560, 170};
 
 Object& StateCaption(Object& state, const std::string& key) {
-  return Localized(state, key, {0, -86}, {300, 60}, {.size = theme::kSmallestText, .color = kWhite})
-      .Owner();
+  return Localized(state, key, {0, -86}, {300, 60}, {.size = 48, .color = kWhite}).Owner();
 }
 
 /// One state of a switch. The knob's side, its sign and a word tell it as well as the color does.
