@@ -10,8 +10,15 @@ namespace {
 
 using namespace OndeMoramos;
 
-/// Lays the pictures out in the document's order, or backwards.
+/// Lays the pictures out in the document's order, or backwards. Every card, a piece of another home
+/// too, says the name of the home of the shadow, so that only the shadow tells the pieces apart and
+/// the verdict, which says the name of whichever card lies first, names the home built.
 void LayOut(const Play& play, bool right) {
+  const std::string home = CurrentMission().GetRespostas().front().GetResposta();
+  for (const auto& answer : CurrentMission().GetRespostas()) {
+    if (answer.GetResposta() != home)
+      throw Fault("a card says \"{}\" under the shadow of \"{}\"", answer.GetResposta(), home);
+  }
   auto pictures = CurrentMission().GetRespostasSprs();
   if (!right) std::reverse(pictures.begin(), pictures.end());
   const auto slots = FindAll<QuestionBehaviour>();
@@ -22,7 +29,12 @@ void LayOut(const Play& play, bool right) {
     if (!right && i == 2) play.look("midway");
     play.app.Tap(slots[i]->Owner());
   }
+  const std::size_t before = play.app.platform.spoken.size();
   play.Confirm();
+  const auto& spoken = play.app.platform.spoken;
+  if (spoken.size() != before + 1 || spoken.back().text != home) {
+    throw Fault("the verdict does not say \"{}\"", home);
+  }
 }
 
 const SolverFor kHomes("homes", [](const Play& play) {
