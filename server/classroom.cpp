@@ -30,6 +30,10 @@ const Activity& FindActivity(const std::vector<Activity>& activities, int id) {
   throw kUnknownActivity;
 }
 
+bool CanSee(const Account& user, const Guide& guide) {
+  return !guide.pupilsOnly || user.role == Role::Student;
+}
+
 json PointsRecord(const Jigsaw& before, int stars) {
   Jigsaw after = before;
   after.AddRun(stars);
@@ -127,7 +131,8 @@ std::vector<const Guide*> Classroom::GuidesOf(const Account& user, Right kind,
   const int ownClass = ClassOf(user, classId);
   std::vector<const Guide*> guides;
   for (const Guide& guide : seed_.guides) {
-    if (guide.kind == kind && user.Has(kind) && guide.IsFor(ownClass)) guides.push_back(&guide);
+    if (guide.kind == kind && user.Has(kind) && guide.IsFor(ownClass) && CanSee(user, guide))
+      guides.push_back(&guide);
   }
   return guides;
 }
@@ -140,6 +145,7 @@ const std::vector<Activity>& Classroom::PlayableIn(const Account& user, int guid
   for (const Guide& guide : seed_.guides) {
     if (guide.id != guideId) continue;
     Require(user, guide.kind);
+    if (!CanSee(user, guide)) throw kNotAllowed;
     for (const SchoolClass& ownClass : user.classes) {
       if (guide.IsFor(ownClass.id)) return guide.activities;
     }

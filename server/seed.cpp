@@ -44,14 +44,17 @@ Account ReadAccount(const json& entry, const std::map<int, SchoolClass>& classes
   return account;
 }
 
-/// A rule takes the activities that suit the guide's category and its own optional "area" and
-/// "family", passes over the first "skip" of them and stops after "count". A guide's progress
-/// counts each run, so it holds no activity whose runs cannot earn a star.
+/// A rule takes the activities that suit the guide's category and its own optional "area",
+/// "family" and "callerCounts", passes over the first "skip" of them and stops after "count". A
+/// guide's progress counts each run, so it holds no activity whose runs cannot earn a star: a bingo
+/// whose caller counts nothing only in a guide for pupils, who play it on a card.
 void Select(const json& rule, const std::vector<Activity>& catalogue, Guide& guide) {
   int skip = rule.value("skip", 0);
   int count = rule.value("count", std::numeric_limits<int>::max());
   for (const Activity& activity : catalogue) {
-    const bool suits = activity.CallerCountsHits() &&
+    const bool counts = activity.CallerCountsHits();
+    const bool suits = (counts || guide.pupilsOnly) &&
+                       rule.value("callerCounts", counts) == counts &&
                        activity.IsCollective() == (guide.category == Guide::kCollectiveCategory) &&
                        rule.value("area", activity.area) == activity.area &&
                        rule.value("family", activity.family) == activity.family;
@@ -65,6 +68,7 @@ Guide ReadGuide(const json& entry, const std::vector<Activity>& catalogue) {
               .name = entry.at("name"),
               .category = entry.at("category"),
               .sequential = entry.at("sequential"),
+              .pupilsOnly = entry.value("pupils", false),
               .classes = entry.value("classes", std::set<int>())};
   if (guide.id == Guide::kExploreId) {
     throw std::runtime_error(fmt::format("guide id {} belongs to the explore map", guide.id));

@@ -55,6 +55,9 @@ struct Guide {
   std::string name;
   int category = 0;
   bool sequential = false;
+  /// Only pupils see it. A pupil opens a bingo of a collective guide on a card, whose marks count,
+  /// so such a guide may hold the bingos whose callers count nothing.
+  bool pupilsOnly = false;
   std::set<int> classes;  ///< Empty: every class.
   std::vector<Activity> activities;
 };

@@ -28,19 +28,24 @@ struct CardRow {
   friend void PrintTo(const CardRow& row, std::ostream* out) { *out << row.number << row.language; }
 };
 
-/// The seed puts the first four bingos into one guide and the rest into another, but for those
-/// whose callers count no hits.
+/// The seed puts the first four bingos into one guide and the rest into another, and those whose
+/// callers count no hits into a third, which only pupils see.
 std::vector<CardRow> EveryBingoOfAGuideInBothLanguages() {
   std::vector<CardRow> rows;
   int bingos = 0;
   for (const auto& line :
        nlohmann::json::parse(std::ifstream(TAROVIN_SOURCE_DIR "/content/catalogue.json"))) {
     const std::string templateName = line.at("template");
-    if (!templateName.starts_with("bingo/") || !CallerCountsHits(templateName)) continue;
-    const bool early = ++bingos <= 4;
+    if (!templateName.starts_with("bingo/")) continue;
+    const bool counted = CallerCountsHits(templateName);
+    const bool early = counted && ++bingos <= 4;
     for (const char* language : {"ptbr", "en"}) {
-      rows.push_back({line.at("number"), language, early ? 103 : 104,
-                      early ? "Bingo da turma" : "Festival de bingos"});
+      if (!counted) {
+        rows.push_back({line.at("number"), language, 106, "Minhas cartelas"});
+      } else {
+        rows.push_back({line.at("number"), language, early ? 103 : 104,
+                        early ? "Bingo da turma" : "Festival de bingos"});
+      }
     }
   }
   return rows;

@@ -49,12 +49,16 @@ TEST_F(ServerProgress, ListsFollowTheCatalogue) {
   EXPECT_EQ(Column(areas[7]["ActivityContent"], "ActivityId"), std::vector({1010}));
 
   json guides = Get("ana", "/v1/guides/").Json();
-  ASSERT_EQ(Column(guides, "GuideCategoryId"), std::vector({1, 1, 2, 2}));
+  ASSERT_EQ(Column(guides, "GuideCategoryId"), std::vector({1, 1, 2, 2, 2}));
   EXPECT_EQ(guides[0]["Sequential"], true);
   EXPECT_EQ(Column(guides[0]["ActivityContent"], "ActivityNumber"), std::vector({1, 9}));
   EXPECT_EQ(Column(guides[2]["ActivityContent"], "ActivityNumber"), std::vector({2, 3, 5, 6}));
-  // A song's caller counts no hits, so no guide waits for it to be finished.
+  // A song's caller counts no hits, so only the guide that pupils alone see, who play it on a
+  // card, holds it.
   EXPECT_EQ(Column(guides[3]["ActivityContent"], "ActivityNumber"), std::vector({7}));
+  EXPECT_EQ(Column(guides[4]["ActivityContent"], "ActivityNumber"), std::vector({10}));
+  EXPECT_EQ(Column(Get("carla", "/v1/guides/?classId=11").Json(), "Id"),
+            std::vector({101, 102, 103, 104}));
 
   // This catalogue leaves most book guides empty, and one teacher guide is for older classes.
   EXPECT_EQ(Get("davi", "/v1/guides/amount/?classId=12").Json(),
@@ -90,6 +94,15 @@ TEST_F(ServerProgress, AGuideKeepsItsOwnProgressAndGivesNoPoints) {
   EXPECT_EQ(Get("ana", kPuzzle).Json()["Points"], 0);
   EXPECT_EQ(Post("carla", kExplore, 1001, 5).Json().at("AttPoints"), nullptr);
   EXPECT_EQ(Post("carla", kExplore, 1002, 9).Json().at("Star"), 3);
+}
+
+TEST_F(ServerProgress, APupilsCardOfASongEarnsItsGuide) {
+  constexpr int kCards = 106;
+  EXPECT_EQ(Post("ana", kCards, 1010, 8).Json()["Star"], 3);
+  const json guides = Get("ana", "/v1/guides/").Json();
+  EXPECT_EQ(guides.back()["Id"], kCards);
+  EXPECT_EQ(guides.back()["ActivityContent"][0]["Finished"], true);
+  EXPECT_EQ(Post("carla", kCards, 1010, 8).status, 403);
 }
 
 TEST_F(ServerProgress, ImpossibleResultsAreNotRecorded) {

@@ -42,7 +42,8 @@ struct Play {
 /// input, with one deliberate mistake where the template judges.
 using Solver = std::function<Tally(const Play&)>;
 
-/// False for the bingos whose callers move the hits bar but count no hits: no guide holds them.
+/// False for the bingos whose callers move the hits bar but count no hits: only a guide for pupils,
+/// who play them on cards, holds them.
 bool CallerCountsHits(const std::string& templateName);
 
 /// Makes `solver` that of a template family: `const SolverFor kBingo("bingo", Solve);`
