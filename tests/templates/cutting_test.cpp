@@ -1,3 +1,5 @@
+#include <map>
+
 #include "core/director.h"
 #include "engine/camera.h"
 #include "engine/physics.h"
@@ -156,6 +158,51 @@ TEST_F(CuttingTest, SpawnsKeepApartAsFarAsTheRangeAllows) {
       if (last) EXPECT_GE(std::abs(x - *last) + 1e-4f, std::min(2.2f, reach));
       last = x;
     }
+  }
+}
+
+/// Each activity's speed and interval leave no spawn without an idle flyer: a flyer that is out of
+/// sight, above the bar or past the bottom, still holds its place in the pool until it is gone.
+TEST_F(CuttingTest, EverySpawnOfEachActivityFindsAnIdleFlyer) {
+  constexpr double kSeconds = 60;
+  constexpr double kStep = 0.05;
+  for (const int number : {55, 56, 59}) {
+    Restart({});
+    const ActivityEntry& activity = *ActivityNumbered(number);
+    Missao mission{.pergunta = "Uva/Maçã/Nabo"};
+    for (int i = 1; i <= 5; ++i) mission.respostas.push_back({std::to_string(i), i == 5});
+    if (activity.templateName == "cutting/targets") {
+      mission.respostasSprites = std::vector(3, ItemSprite("banana"));
+      mission.respostas = {{"Maçã"}, {"Uva"}, {"Nabo"}};
+    }
+    Deal({mission, mission}, BuildActivity, activity);
+    const double interval = FindFirst<NinjaSpawner>()->missionTime;
+
+    // Where each flyer in flight was at the last look: one that is back at the start was launched
+    // again, even if it left the screen in between.
+    std::map<const Object*, float> flying;
+    const float start = FindFirst<NinjaSpawner>()->Owner().WorldPosition().y;
+    int launched = 0;
+    double seen = 0;  // flyers in view, summed over the steps
+    for (double t = 0; t < kSeconds; t += kStep) {
+      app->Wait(kStep);
+      std::map<const Object*, float> now;
+      for (const auto& flyer : *LOManager::instance()->LO_load(kMissionList)) {
+        if (!flyer->IsActive()) continue;
+        const float y = flyer->WorldPosition().y;
+        now[&*flyer] = y;
+        const auto before = flying.find(&*flyer);
+        if (before == flying.end() || std::abs(y - start) < std::abs(before->second - start)) {
+          ++launched;
+        }
+        if (flyer->opacity > 0) seen += kStep;
+      }
+      flying = std::move(now);
+    }
+    const double launchesDue = kSeconds / interval;
+    EXPECT_GE(launched, std::floor(launchesDue) - 1)
+        << number << ": " << launched / kSeconds << " flyers a second, " << seen / kSeconds
+        << " in view on average";
   }
 }
 
