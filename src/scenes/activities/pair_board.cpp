@@ -1,6 +1,9 @@
+#include <array>
+
 #include "scenes/activities/pair_board.h"
 
 #include "templates/choice/pair/restart.h"
+#include "widgets/same_font_size.h"
 
 namespace tarovin {
 namespace {
@@ -35,14 +38,24 @@ PairBoard::PairBoard(SceneBuilder& builder, const ActivityEntry& activity, Look 
   if (pairs < 1 || pairs > Count(kPairColors)) throw Fault("no board holds {} pairs", pairs);
 
   const Vec2 size = kit::CellSize({kRowWidth, kTileHeight}, pairs, 1, kGap);
-  for (const Vec2 at : kit::Grid(2 * pairs, pairs, size, kGap)) {
-    const Look look = Count(cells) < pairs ? upperRow : lowerRow;
-    const kit::Tile tile = kit::MakeTile(answers, "Tile", at, size, frame.palette, look);
+  // The lower row may take height from the upper one, for pictures that need the room more than
+  // the words above them; the rows keep their outer edges.
+  const float lowerHeight = activity.options.Float("lowerRowHeight", kTileHeight);
+  const std::array rows{Vec2{size.x, 2 * kTileHeight - lowerHeight}, Vec2{size.x, lowerHeight}};
+  // A board's words at one size: a long one breaks its line and its neighbors stay as large.
+  auto& sizes = answers.Add<SameFontSize>().texts;
+  for (Vec2 at : kit::Grid(2 * pairs, pairs, size, kGap)) {
+    const bool upper = Count(cells) < pairs;
+    const Vec2 tileSize = rows[upper ? 0 : 1];
+    at.y += (upper ? 1 : -1) * (size.y - tileSize.y) / 2;
+    const kit::Tile tile =
+        kit::MakeTile(answers, "Tile", at, tileSize, frame.palette, upper ? upperRow : lowerRow);
     cells.push_back(
         {tile, tile.AddPicture(), tile.AddText(activity.options.Float("textSize", 60))});
+    sizes.emplace_back(cells.back().text);
   }
   reference = cells.front().tile.AddReference();
-  reference->size.x = std::min(size.x, size.y) - 34;
+  reference->size.x = std::min(rows[1].x, rows[1].y) - 34;
 
   scene.Add("Pair").Add<PairsManager>();
   OnPress<BtnResetBehaviour>(
