@@ -18,7 +18,8 @@ void TapWord(const Play& play, bool right) {
 
 const SolverFor kAssociation("association", [](const Play& play) {
   const Tally tally = play.AnswerAll([&](bool right) { TapWord(play, right); });
-  play.look("full");
+  // Once the last press has sprung back, which takes a tenth of a second.
+  play.LookAfter(0.2, "full");
   return tally;
 });
 
