@@ -15,12 +15,14 @@ class PairBoards : public BoardTest {
  protected:
   /// Two pairs, and the same mission twice.
   void DealPairs(const std::string& variant, const std::vector<std::string>& answers,
-                 const std::vector<std::string>& pictures = {}, const std::string& count = "2") {
+                 const std::vector<std::string>& pictures = {}, const std::string& count = "2",
+                 float textSize = 60) {
     InterfaceContentHolder::Instance().Setup(R"({"00.prompt": "Forme os pares"})");
     Missao mission{.pergunta = count};
     for (const std::string& answer : answers) mission.respostas.push_back({answer});
     for (const std::string& id : pictures) mission.respostasSprites.push_back(ItemSprite(id));
-    const Options options(std::make_shared<nlohmann::json>(nlohmann::json{{"pairs", 2}}));
+    const Options options(std::make_shared<nlohmann::json>(
+        nlohmann::json{{"pairs", 2}, {"textSize", textSize}}));
     Deal({mission, mission}, BuildActivity,
          {.templateName = "pair/" + variant, .options = options});
   }
@@ -125,6 +127,15 @@ TEST_F(PairBoards, ATextShowsWhatIsBeforeTheSlashAndItsPictureSaysTheRest) {
   EXPECT_FALSE(app->Shows("cat"));
   app->Tap(Tile(3));
   EXPECT_EQ(app->platform.spoken.back().text, Picture(3).sprite.name);
+}
+
+TEST_F(PairBoards, ABoardsWordsShareOneSizeAndALongOneBreaksItsLine) {
+  DealPairs("picture-with-text", {"NO LITTERING/no littering", "TRASH/trash"},
+            {"no-littering", "litter-in-bin-sign"}, "2", /*textSize=*/150);
+  const std::array words{Tile(0).FindChild("Text")->Get<Text>(),
+                         Tile(1).FindChild("Text")->Get<Text>()};
+  EXPECT_EQ(words[0]->ShownFontSize(), words[1]->ShownFontSize());
+  for (const auto& word : words) EXPECT_FALSE(word->Overflows()) << word->text;
 }
 
 TEST_F(PairBoards, EachPictureHasOneSilhouetteEvenWhenItsNameContainsAnother) {
