@@ -67,13 +67,17 @@ void ScenesTransitioner::OnDisable() { Scenes().sceneLoaded.Remove(*this); }
 
 void ScenesTransitioner::OnLevelFinishedLoading(const std::string& /*scene*/, LoadSceneMode mode) {
   if (mode == LoadSceneMode::Additive) return;
+  // A load that did not come through here, as the fault screen's, overrules what is under way too.
+  ++ClassState<Transitions>().latest;
   if (playing_) playing_->Stop();
   playing_ = Launch(PlayScene());
 }
 
 Routine ScenesTransitioner::PlayScene() {
+  // Only the load that brought the mask skips the wait for its screen, even if it is overruled.
+  const bool first = std::exchange(firstTime_, false);
   co_await Seconds(0.4);
-  if (!std::exchange(firstTime_, false)) {
+  if (!first) {
     co_await Until([this] { return !haveToUnload && !Platform().painter.IsFetching(); });
     UncoverScreen();
     co_await Seconds(0.2);

@@ -25,7 +25,8 @@ class ScenesTransitioner : public Component {
 
   /// Does nothing while the game is stopped, so of two calls the first decides. A call that is let
   /// through while another is under way, since a popup paused the game meanwhile, overrules that
-  /// one. The component that launches it must live for the half second until the load.
+  /// one, and so does a load that goes around it. The component that launches it must live for the
+  /// half second until the load.
   static Routine LoadScene(std::string scene, LoadSceneMode mode = LoadSceneMode::Single);
   /// The same for a load that must not be dropped: until the game plays, it looks again `every` so
   /// many seconds, or every frame.

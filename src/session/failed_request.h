@@ -14,6 +14,7 @@ class FailedRequestHandler : public Component {
   void CallFailedRequestPopup();
   /// For the popup's button, which passes itself.
   void ReturnToLogin(Ref<Object> button);
+  bool IsReturningToLogin() const { return returningToLogin_; }
 
  protected:
   void OnCreate() override;

@@ -1,6 +1,7 @@
 #include "core/data_holder.h"
 #include "core/director.h"
 #include "core/scenes_transitioner.h"
+#include "engine/image.h"
 #include "scenes/kit/persistent.h"
 #include "support/scene_test.h"
 
@@ -10,6 +11,12 @@ namespace {
 class Transitions : public SceneTest {
  protected:
   Transitions() {
+    Register();
+    Scenes().Load("First");
+    app->Until("First");
+  }
+
+  static void Register() {
     for (const std::string name : {"First", "Second", "Slow"}) {
       Scenes().Register(name, [name](SceneBuilder& scene) {
         kit::AddMask(scene);
@@ -18,12 +25,31 @@ class Transitions : public SceneTest {
         if (name == "Slow") ScenesTransitioner::OnMaskCanvas()->haveToUnload = true;
       });
     }
-    Scenes().Load("First");
-    app->Until("First");
   }
 
   static void Go(const std::string& scene) {
     ScenesTransitioner::OnMaskCanvas()->Launch(ScenesTransitioner::LoadScene(scene));
+  }
+
+  static bool Covered() {
+    const Ref<Object> cover = Find("Cover");
+    return cover && cover->Get<Box>()->color.a == 1;
+  }
+
+  /// Runs frame by frame until `scene` is active, and tells whether the mask covered every one.
+  bool CoveredUntil(const std::string& scene) {
+    bool covered = true;
+    for (int frame = 0; frame < 100 && Scenes().Active() != scene; ++frame) {
+      covered &= Covered();
+      app->Step();
+    }
+    EXPECT_EQ(Scenes().Active(), scene);
+    return covered;
+  }
+
+  /// Lets the scene that the last call asked for load.
+  void UntilLoaded(const std::string& scene) {
+    app->WaitFor(scene, [&] { return Scenes().Active() == scene; });
   }
 };
 
@@ -47,6 +73,36 @@ TEST_F(Transitions, TheMaskStaysUntilTheScreenIsBuilt) {
   ScenesTransitioner::OnMaskCanvas()->haveToUnload = false;
   app->Wait(0.3);
   EXPECT_TRUE(Director().IsPlaying() && !Find("Cover"));
+}
+
+TEST_F(Transitions, AScreenThatIsLeftWhileItSettlesIsNotUncoveredMeanwhile) {
+  // By a transition that a popup let through, or by a load that goes around the transitions.
+  for (const bool around : {false, true}) {
+    SCOPED_TRACE(around);
+    Go("Second");
+    UntilLoaded("Second");
+    app->Wait(0.1);
+    Director().PauseGame();
+    around ? Scenes().Load("First") : Go("First");
+    EXPECT_TRUE(CoveredUntil("First"));
+    app->Wait(0.35);
+    EXPECT_TRUE(Covered()) << "the new screen settles first";
+    app->UntilPlaying();
+    EXPECT_FALSE(Find("Cover"));
+  }
+}
+
+TEST_F(Transitions, AFirstLoadThatIsOverruledBeforeItSettlesLeavesTheMaskWorking) {
+  Restart({});
+  Register();
+  Scenes().Load("First");
+  app->Step();
+  Director().PauseGame();
+  Go("Second");
+  app->UntilPlaying();
+  EXPECT_EQ(Scenes().Active(), "Second");
+  app->Wait(0.3);
+  EXPECT_FALSE(Find("Cover"));
 }
 
 TEST_F(Transitions, AnUnknownSceneLeavesTheScreenWorking) {

@@ -4,6 +4,8 @@
 #include "core/data_holder.h"
 #include "core/director.h"
 #include "core/scene_names.h"
+#include "core/scenes_transitioner.h"
+#include "session/failed_request.h"
 #include "framework/activity/end_screen.h"
 #include "framework/activity/loader.h"
 #include "framework/activity/next_mission.h"
@@ -133,6 +135,31 @@ TEST_F(ActivityRoad, AnActivityThatTheAppLacksEndsInTheSameMessage) {
   ExpectError("Inicio1_T999");
   ExpectTidyScreen("activity-fault-en");
   BackToList();
+}
+
+TEST_F(ActivityRoad, AFaultScreenIsNotLeftForAScreenThatWasOnItsWay) {
+  Enter("ana");
+  OpenActivity(1);
+  // A transition whose caller outlives the board, and one that the failed-request popup leads.
+  for (const bool toLogin : {false, true}) {
+    SCOPED_TRACE(toLogin);
+    if (toLogin) {
+      ShowFailedRequest();
+      app->Wait(0.5);
+      app->Tap("ReturnToLoginButton");
+      app->Wait(0.3);
+    } else {
+      ScenesTransitioner::OnMaskCanvas()->Launch(ScenesTransitioner::LoadScene("AreaSelection"));
+      app->Wait(0.2);
+    }
+    app->engine.Report("the board broke");
+    ExpectError("the board broke");
+    app->Wait(2);
+    EXPECT_EQ(Scenes().Active(), toLogin ? "Login" : kActivityFaultScene);
+    if (toLogin) break;
+    BackToList();
+    OpenCard(1);
+  }
 }
 
 TEST_F(ActivityRoad, AFaultOnAnyOtherScreenEndsInTheWayBackToTheLogin) {

@@ -91,15 +91,21 @@ TEST_F(AlertsTest, TheReturnToLoginWorksFromAScreenThatNeverFinishesLoading) {
 }
 
 TEST_F(AlertsTest, TheReturnToLoginOverrulesAScreenOnItsWayThatWouldNeverFinishLoading) {
-  Scenes().Register("Slow",
-                    [](SceneBuilder&) { ScenesTransitioner::OnMaskCanvas()->haveToUnload = true; });
+  int built = 0;
+  Scenes().Register("Slow", [&built](SceneBuilder&) {
+    ++built;
+    ScenesTransitioner::OnMaskCanvas()->haveToUnload = true;
+  });
   for (const double late : {0.0, 0.2, 0.3, 0.4, 0.5, 0.7}) {
     SCOPED_TRACE(late);
+    built = 0;
     requester->Launch(ScenesTransitioner::LoadScene("Slow"));
     ShowFailedRequest();
     app->Wait(late);
     ReturnToLogin();
     EXPECT_FALSE(Find("Cover"));
+    // Before its load the screen that was on its way is dropped, not built and then replaced.
+    if (late < 0.4) EXPECT_EQ(built, 0);
   }
 }
 

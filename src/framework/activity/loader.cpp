@@ -43,6 +43,10 @@ void HandleFault() {
   if (const Ref<Object> root = FindWithTag(kActivityRoot)) root->Destroy();
   Platform().speech.Stop();
   Director().StopGame();
+  // The way back to the login, once it is under way, leaves the activity more surely than the list.
+  if (const auto alert = FindFirst<FailedRequestHandler>(); alert && alert->IsReturningToLogin()) {
+    return;
+  }
   Scenes().Load(kActivityFaultScene);
 }
 
