@@ -34,6 +34,23 @@ class HubLoginTest : public LoginFixture {
     app->Step();
     return Listed();
   }
+
+  /// Presses the controls of these names, in this order, within one frame.
+  void TapInOneFrame(const std::vector<std::string>& names) {
+    std::vector<Vec2> points;
+    for (const std::string& name : names) {
+      const auto controls = app->Controls();
+      const auto control = std::find_if(controls.begin(), controls.end(),
+                                        [&](const auto& seen) { return seen.object->name == name; });
+      if (control == controls.end()) throw Fault("{} is out of reach", name);
+      points.push_back(control->point);
+    }
+    for (const Vec2 point : points) {
+      app->platform.Send(platform::PointerEvent{platform::PointerEvent::Phase::Down, point});
+      app->platform.Send(platform::PointerEvent{platform::PointerEvent::Phase::Up, point});
+    }
+    app->Step();
+  }
 };
 
 TEST_F(HubLoginTest, APupilFindsTheSchoolAndLogsInThroughIt) {
@@ -64,28 +81,21 @@ TEST_F(HubLoginTest, APupilFindsTheSchoolAndLogsInThroughIt) {
 }
 
 TEST_F(HubLoginTest, OfAChangeOfSchoolAndALoginInOneFrameOneIsCarriedOut) {
-  const auto pointOf = [this](const std::string& name) {
-    for (const auto& control : app->Controls()) {
-      if (control.object->name == name) return control.point;
-    }
-    throw Fault("{} is out of reach", name);
-  };
   for (const bool loginFirst : {false, true}) {
     SCOPED_TRACE(loginFirst);
     Launch();
+    // Also when the login takes longer than the change of panels.
+    app->platform.meddle = [](const platform::HttpRequest& request, platform::HttpReply&) {
+      return Contains(request.url, "/authentication/") ? 1.5 : 0;
+    };
     OpenSearch();
     app->Tap("SearchField");
     Search("auro");
     Go("aurora", "UsernameField");
     Fill("ana", server.Password());
 
-    const Vec2 login = pointOf("LoginButton");
-    const Vec2 change = pointOf("ChangeSchoolButton");
-    for (const Vec2 point : loginFirst ? std::vector{login, change} : std::vector{change, login}) {
-      app->platform.Send(platform::PointerEvent{platform::PointerEvent::Phase::Down, point});
-      app->platform.Send(platform::PointerEvent{platform::PointerEvent::Phase::Up, point});
-    }
-    app->Step();
+    TapInOneFrame(loginFirst ? std::vector<std::string>{"LoginButton", "ChangeSchoolButton"}
+                             : std::vector<std::string>{"ChangeSchoolButton", "LoginButton"});
     app->Wait(3);
     if (loginFirst) {
       app->Until("PostLoginSelection");
@@ -93,6 +103,40 @@ TEST_F(HubLoginTest, OfAChangeOfSchoolAndALoginInOneFrameOneIsCarriedOut) {
       EXPECT_TRUE(Director().IsPlaying() && app->CanTap("SearchField"));
       EXPECT_EQ(Requests("/authentication/"), 0);
     }
+  }
+}
+
+TEST_F(HubLoginTest, TheSchoolCannotBeChangedWhileTheLoginLeavesTheForm) {
+  Launch();
+  OpenSearch();
+  app->Tap("SearchField");
+  Search("auro");
+  Go("aurora", "UsernameField");
+  app->Tap("BackButton");
+  app->Wait(0.2);
+  app->Tap("ChangeSchoolButton");
+  bool covered = false;
+  for (int frame = 0; frame < 60; ++frame, app->Step()) covered |= Find("Cover") != nullptr;
+  EXPECT_FALSE(covered);
+  EXPECT_TRUE(Director().IsPlaying() && app->CanTap("HubLoginButton"));
+}
+
+TEST_F(HubLoginTest, ASchoolPickedAsTheLoginIsLeftCanBePickedNextTime) {
+  for (const bool schoolFirst : {true, false}) {
+    SCOPED_TRACE(schoolFirst);
+    Launch();
+    OpenSearch();
+    app->Tap("SearchField");
+    Search("auro");
+    TapInOneFrame(schoolFirst ? std::vector<std::string>{"aurora", "BackButton"}
+                              : std::vector<std::string>{"BackButton", "aurora"});
+    app->Wait(2);
+    ASSERT_TRUE(app->CanTap("HubLoginButton"));
+
+    Go("HubLoginButton", "SearchField");
+    app->Tap("SearchField");
+    EXPECT_THAT(Search("auro"), ElementsAre("Escola Aurora"));
+    Go("aurora", "UsernameField");
   }
 }
 

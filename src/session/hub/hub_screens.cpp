@@ -11,6 +11,20 @@ namespace {
 
 constexpr double kSwitchSeconds = 0.7;
 
+/// Keeps the school list out of reach for as long as it lives. A switch that hiding the panel cuts
+/// short, as leaving the hub's login does, then still gives the list back.
+class ShrunkList {
+ public:
+  explicit ShrunkList(Ref<Object> list) : list_(std::move(list)) { list_->scale = {0, 0}; }
+  ShrunkList(const ShrunkList&) = delete;
+  ~ShrunkList() {
+    if (list_) list_->scale = {1, 1};
+  }
+
+ private:
+  Ref<Object> list_;
+};
+
 }  // namespace
 
 void HubLoginScreenManager::OnEnable() { kHubMemory.IsKept() ? ShowForm(true) : ShowSearch(); }
@@ -19,11 +33,12 @@ Routine HubLoginScreenManager::SetLoginScreen(std::string schoolName) {
   ScenesTransitioner::CoverScreen();
   searchSlugPlaceholder->text = schoolLabel->text = schoolName;
   searchInputField->SetActive(false);
-  scrollRect->scale = {0, 0};
-  co_await Seconds(kSwitchSeconds);
+  {
+    const ShrunkList shrunk(scrollRect);
+    co_await Seconds(kSwitchSeconds);
+  }
 
   ShowForm(true);
-  scrollRect->scale = {1, 1};
   dropdown->DisplaySearchArea();
   ScenesTransitioner::UncoverScreen();
 }
