@@ -125,6 +125,20 @@ TEST_F(JigsawTest, APieceSnapsIntoAFreeSlotThatItTouchesAndMovedOnesAreSent) {
   EXPECT_FALSE(Find("DataSender"));
 }
 
+TEST_F(JigsawTest, APieceTappedWithinOneFrameStaysInItsSlot) {
+  Begin();
+  OpenWith({{2, 4}, {3, 0}});
+  for (const Phase phase : {Phase::Down, Phase::Up}) {
+    app->platform.Send(platform::PointerEvent{phase, Slot(4)});
+  }
+  app->Step();
+  app->Wait(0.2);
+  EXPECT_EQ(Shown(), (Layout{{2, 4}, {3, 0}}));
+  // Its slot is taken still.
+  app->Drag(Home(0), Slot(4));
+  EXPECT_EQ(Shown(), (Layout{{2, 4}, {3, 0}}));
+}
+
 TEST_F(JigsawTest, AReleaseThatFollowsNoLiftMovesNothing) {
   Begin();
   OpenWith({{2, 4}});

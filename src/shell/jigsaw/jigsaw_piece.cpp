@@ -51,8 +51,8 @@ void JigsawPieceDragger::OnRelease() {
   if (!std::exchange(lifted_, false)) return;
   --Owner().Get<Renderer>()->sortingOrder;
 
-  // A slot that another piece took meanwhile cannot receive this one.
-  if (inPosition_ && CurrentSpot && CurrentSpot->IsEnabled()) {
+  // A taken slot's collider is off, so the slot that it touches is free.
+  if (inPosition_ && CurrentSpot) {
     LayIn(*CurrentSpot);
   } else {
     Owner().SetParent(initialParent_);
