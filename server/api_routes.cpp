@@ -76,9 +76,8 @@ int Area(const Request& request) { return std::stoi(request.matches[1]); }
 void AddLogins(httplib::Server& http, Backend& backend) {
   // Without the lock: the login takes it only to read the stored hash.
   const auto login = [&](auto logIn) {
-    return Answer(nullptr, [&backend, logIn](const Request& request, const json& body) {
-      return json{
-          {"Token", (backend.authenticator.*logIn)(ReadCredentials(body), request.remote_addr)}};
+    return Answer(nullptr, [&backend, logIn](const Request&, const json& body) {
+      return json{{"Token", (backend.authenticator.*logIn)(ReadCredentials(body))}};
     });
   };
   http.Post("/v1/authentication/login/", login(&Authenticator::LogIn));

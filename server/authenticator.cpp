@@ -23,15 +23,14 @@ Authenticator::Authenticator(const Seed& seed, const Store& store, std::mutex& s
       signer_(std::move(signer)),
       stranger_(PasswordHash::Of(EncodeBase64Url(RandomBytes(kStrangerBytes)), rounds)) {}
 
-std::string Authenticator::LogIn(const Credentials& credentials, const std::string& address) {
-  const Account* account = Check(credentials, address, /*hub=*/false);
+std::string Authenticator::LogIn(const Credentials& credentials) {
+  const Account* account = Check(credentials, /*hub=*/false);
   if (!account) throw kWrongLogin;
   return TokenFor(*account);
 }
 
-std::string Authenticator::LogInThroughHub(const Credentials& credentials,
-                                           const std::string& address) {
-  const Account* account = Check(credentials, address, /*hub=*/true);
+std::string Authenticator::LogInThroughHub(const Credentials& credentials) {
+  const Account* account = Check(credentials, /*hub=*/true);
   if (!account) throw kWrongHubLogin;
   return TokenFor(*account);
 }
@@ -54,9 +53,8 @@ std::string Authenticator::HandOver(const Account& teacher, const Activity& acti
       kTokenLifetime);
 }
 
-const Account* Authenticator::Check(const Credentials& credentials, const std::string& address,
-                                    bool hub) {
-  if (!throttle_.Admit(credentials.username, address)) throw kTooManyLogins;
+const Account* Authenticator::Check(const Credentials& credentials, bool hub) {
+  if (!throttle_.Admit(credentials.username)) throw kTooManyLogins;
   std::optional<PasswordHash> stored;
   {
     const std::scoped_lock lock(storeLock_);
@@ -66,7 +64,7 @@ const Account* Authenticator::Check(const Credentials& credentials, const std::s
   const bool matches = stored.value_or(stranger_).Matches(credentials.password);
   const Account* account = stored && matches ? seed_.FindAccount(credentials.username) : nullptr;
   if (!account || (hub && account->school != credentials.school)) return nullptr;
-  throttle_.Forgive(credentials.username, address);
+  throttle_.Forgive(credentials.username);
   return account;
 }
 

@@ -15,16 +15,16 @@ namespace tarovin::server {
 
 /// Decides who is calling: trades credentials for a token, and a token for its account. What it
 /// turns down, it throws as a `Refusal`. A login holds `storeLock` only to read the stored hash,
-/// and is turned away for a while after too many failures of its user name or of its address.
+/// and is turned away for a while after too many failures of its user name.
 class Authenticator {
  public:
   /// `rounds` are those of the stored hashes.
   Authenticator(const Seed& seed, const Store& store, std::mutex& storeLock, TokenSigner signer,
                 int rounds);
 
-  /// The two logins, from a client at `address`. Each gives a token.
-  std::string LogIn(const Credentials& credentials, const std::string& address);
-  std::string LogInThroughHub(const Credentials& credentials, const std::string& address);
+  /// The two logins. Each gives a token.
+  std::string LogIn(const Credentials& credentials);
+  std::string LogInThroughHub(const Credentials& credentials);
 
   /// The owner of the token in the value of an "Authorization" header.
   const Account& Identify(std::string_view authorization) const;
@@ -36,7 +36,7 @@ class Authenticator {
  private:
   /// Null unless the account exists, the password is its own and, through the hub, the school is
   /// its own.
-  const Account* Check(const Credentials& credentials, const std::string& address, bool hub);
+  const Account* Check(const Credentials& credentials, bool hub);
 
   const Seed& seed_;
   const Store& store_;

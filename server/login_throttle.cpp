@@ -1,46 +1,40 @@
 #include "server/login_throttle.h"
 
+#include <algorithm>
+
 namespace tarovin::server {
 namespace {
 
 constexpr auto kWindow = std::chrono::minutes(1);
 constexpr int kFailuresOfAName = 5;
-/// Every local user shares 127.0.0.1, and a class may well log in from one machine.
-constexpr int kFailuresOfAnAddress = 20;
-/// Beyond this many names or addresses, all of them recent, no more are taken in.
+/// The names kept for the whole server.
 constexpr std::size_t kMostKept = 4096;
 
 }  // namespace
 
-bool LoginThrottle::Admit(const std::string& username, const std::string& address,
-                          Clock::time_point now) {
+bool LoginThrottle::Admit(const std::string& username, Clock::time_point now) {
+  const auto expired = [now](const auto& entry) { return now - entry.second.since >= kWindow; };
   const std::scoped_lock lock(mutex_);
-  Failures* name = Find(names_, username, now);
-  Failures* place = Find(addresses_, address, now);
-  if (!name || !place || name->count >= kFailuresOfAName || place->count >= kFailuresOfAnAddress) {
-    return false;
+  auto found = names_.find(username);
+  if (found != names_.end() && expired(*found)) found->second = {now};
+  if (found != names_.end()) {
+    if (found->second.count >= kFailuresOfAName) return false;
+    ++found->second.count;
+    return true;
   }
-  ++name->count;
-  ++place->count;
+  if (names_.size() >= kMostKept) std::erase_if(names_, expired);
+  if (names_.size() >= kMostKept) {
+    names_.erase(std::min_element(names_.begin(), names_.end(), [](const auto& a, const auto& b) {
+      return a.second.since < b.second.since;
+    }));
+  }
+  names_.emplace(username, Failures{now, 1});
   return true;
 }
 
-void LoginThrottle::Forgive(const std::string& username, const std::string& address) {
+void LoginThrottle::Forgive(const std::string& username) {
   const std::scoped_lock lock(mutex_);
-  for (auto [tally, key] : {std::pair{&names_, &username}, std::pair{&addresses_, &address}}) {
-    const auto found = tally->find(*key);
-    if (found != tally->end() && found->second.count > 0) --found->second.count;
-  }
-}
-
-LoginThrottle::Failures* LoginThrottle::Find(Tally& tally, const std::string& key,
-                                             Clock::time_point now) {
-  const auto expired = [now](const auto& entry) { return now - entry.second.since >= kWindow; };
-  if (tally.size() >= kMostKept && !tally.contains(key)) std::erase_if(tally, expired);
-  if (tally.size() >= kMostKept && !tally.contains(key)) return nullptr;
-  Failures& failures = tally.try_emplace(key, Failures{now}).first->second;
-  if (expired(std::pair{key, failures})) failures = {now};
-  return &failures;
+  names_.erase(username);
 }
 
 }  // namespace tarovin::server

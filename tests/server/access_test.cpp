@@ -176,7 +176,7 @@ TEST_F(ServerAccess, WhatIsStoredIsForItsOwnerOnlyFromTheStart) {
   EXPECT_EQ(modeOf(data / "demo.sqlite"), 0600u);
 }
 
-TEST_F(ServerAccess, FailedLoginsAreThrottledByNameAndByAddress) {
+TEST_F(ServerAccess, FailedLoginsAreThrottledByNameOnly) {
   const std::string password = server_->Password();
   for (int i = 0; i < 5; ++i) EXPECT_EQ(LogIn("ana", "guess" + std::to_string(i)).status, 400);
   const auto wait = [&](const std::string& culture, const std::string& user) {
@@ -194,23 +194,47 @@ TEST_F(ServerAccess, FailedLoginsAreThrottledByNameAndByAddress) {
             "and try again.");
   EXPECT_EQ(wait("?culture=en", "bia").status, 200);
 
-  for (int i = 0; i < 15; ++i) EXPECT_EQ(LogIn("nobody" + std::to_string(i), "x").status, 400);
-  EXPECT_EQ(wait("?culture=en", "carla").Json()["Message"],
-            "Too many tries. Wait a minute and try again.");
+  // Every local user shares 127.0.0.1: the failures of other names lock nobody out.
+  for (int i = 0; i < 30; ++i) EXPECT_EQ(LogIn("nobody" + std::to_string(i), "x").status, 400);
+  EXPECT_EQ(wait("?culture=en", "carla").status, 200);
 }
 
-TEST(ServerLoginThrottle, ForgetsAfterAMinuteAndForgivesASuccess) {
+TEST(ServerLoginThrottle, ForgetsAfterAMinuteAndARightPasswordClearsTheName) {
   using Clock = LoginThrottle::Clock;
   LoginThrottle throttle;
   const Clock::time_point start;
-  for (int i = 0; i < 5; ++i) EXPECT_TRUE(throttle.Admit("ana", "127.0.0.1", start));
-  EXPECT_FALSE(throttle.Admit("ana", "127.0.0.1", start + std::chrono::seconds(59)));
-  EXPECT_TRUE(throttle.Admit("ana", "127.0.0.1", start + std::chrono::seconds(60)));
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(throttle.Admit("ana", start));
+  // Refused attempts are not counted: the name is free again a minute after its first failure.
+  for (int i = 0; i < 100; ++i)
+    EXPECT_FALSE(throttle.Admit("ana", start + std::chrono::seconds(59)));
+  EXPECT_TRUE(throttle.Admit("ana", start + std::chrono::seconds(60)));
 
-  for (int i = 0; i < 10; ++i) {
-    ASSERT_TRUE(throttle.Admit("bia", "127.0.0.2", start));
-    throttle.Forgive("bia", "127.0.0.2");
+  // Four wrong, one right, then as many wrong again as a name may have.
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(throttle.Admit("bia", start));
+  ASSERT_TRUE(throttle.Admit("bia", start));
+  throttle.Forgive("bia");
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(throttle.Admit("bia", start)) << i;
+  EXPECT_FALSE(throttle.Admit("bia", start));
+}
+
+TEST(ServerLoginThrottle, AFullTableForgetsItsOldestNamesAndRefusesNobodyForIt) {
+  using Clock = LoginThrottle::Clock;
+  LoginThrottle throttle;
+  const Clock::time_point start;
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(throttle.Admit("ana", start));
+  ASSERT_FALSE(throttle.Admit("ana", start));
+  // Refusals enter nothing, and new names push the oldest out.
+  for (int i = 0; i < 5000; ++i)
+    ASSERT_FALSE(throttle.Admit("ana", start + std::chrono::seconds(1)));
+  for (int i = 0; i < 5000; ++i) {
+    ASSERT_TRUE(throttle.Admit("name" + std::to_string(i), start + std::chrono::seconds(2))) << i;
   }
+  EXPECT_TRUE(throttle.Admit("carla", start + std::chrono::seconds(3)));
+  EXPECT_TRUE(throttle.Admit("ana", start + std::chrono::seconds(3)));
+  // The newest names are still counted.
+  for (int i = 0; i < 4; ++i)
+    EXPECT_TRUE(throttle.Admit("name4999", start + std::chrono::seconds(3)));
+  EXPECT_FALSE(throttle.Admit("name4999", start + std::chrono::seconds(3)));
 }
 
 /// The quickest of three.
