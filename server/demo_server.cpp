@@ -20,7 +20,7 @@ DemoServer::DemoServer(Options options) : state_(std::make_unique<State>(options
   Listener& listener = state_->listener;
   AddApiRoutes(listener, state_->backend, listener.Origin());
   if (!options.bundle.empty()) AddBundleRoutes(listener, options.bundle);
-  AddSiteRoutes(listener, options.site, options.playerConfig, listener.Origin());
+  AddSiteRoutes(listener, options.site, options.playerConfig);
   listener.Start();
 }
 

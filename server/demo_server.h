@@ -20,7 +20,7 @@ struct Limits {
   std::chrono::milliseconds deadline{10'000};
   /// How long a connection may wait for its next request.
   std::chrono::milliseconds idle{5'000};
-  std::size_t connectionsPerClient = 32;
+  /// Of the whole server: any local client may come from any address of 127/8.
   std::size_t connections = 128;
 };
 

@@ -30,6 +30,8 @@ constexpr int kRequestsPerConnection = 100;
 /// After its last reply, how long a closing connection may go on sending what is then dropped.
 constexpr auto kLinger = std::chrono::seconds(1);
 constexpr std::size_t kReadBytes = 16 << 10;
+/// What one connection may send before the others have their turn.
+constexpr std::size_t kWriteBytes = 256 << 10;
 
 void ReportFault(const httplib::Request& request, httplib::Response& response,
                  std::exception_ptr fault) {
@@ -41,11 +43,52 @@ void ReportFault(const httplib::Request& request, httplib::Response& response,
   }
 }
 
-/// A request read whole, for httplib to answer into a buffer.
-class Exchange final : public httplib::Stream {
+const char* Reason(int status) {
+  switch (status) {
+    case 400: return "Bad Request";
+    case 403: return "Forbidden";
+    case 408: return "Request Timeout";
+    case 413: return "Payload Too Large";
+    case 414: return "URI Too Long";
+    case 415: return "Unsupported Media Type";
+    case 417: return "Expectation Failed";
+    case 431: return "Request Header Fields Too Large";
+    case 501: return "Not Implemented";
+    case 503: return "Service Unavailable";
+    case 505: return "HTTP Version Not Supported";
+    default: return "Error";
+  }
+}
+
+/// The player's code, pictures, sounds and fetches come from this origin, also when the page is
+/// opened under another loopback name; pictures and sounds may also be made in the page.
+httplib::Headers SafetyHeaders(const std::string& origin) {
+  const std::string policy = fmt::format(
+      "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; connect-src 'self' {0}; "
+      "img-src 'self' {0} data: blob:; media-src 'self' data: blob:; style-src 'self'; "
+      "object-src 'none'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'",
+      origin);
+  return {{"Content-Security-Policy", policy},
+          {"X-Content-Type-Options", "nosniff"},
+          {"Referrer-Policy", "no-referrer"}};
+}
+
+/// For a connection that is dropped at once: the kernel takes so few bytes without waiting.
+void SendNow(int socket, std::string_view bytes) {
+  [[maybe_unused]] const auto sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+}
+
+}  // namespace
+
+/// A request read whole, for httplib to answer. What it writes is kept as pieces of the reply:
+/// copied, or, for shared bytes that the worker's exchange has lent it, only pointed to.
+class Listener::Exchange final : public httplib::Stream {
  public:
   Exchange(const std::string& request, const std::string& peer, int peerPort, int port)
       : request_(request), peer_(peer), peerPort_(peerPort), port_(port) {}
+
+  /// The one that this thread's worker answers, if any.
+  static thread_local Exchange* current;
 
   using httplib::Stream::write;
 
@@ -58,7 +101,13 @@ class Exchange final : public httplib::Stream {
     return static_cast<ssize_t>(size);
   }
   ssize_t write(const char* data, size_t size) override {
-    reply_.append(data, size);
+    const char* lent = lent_ ? lent_->data() : nullptr;
+    if (lent && data >= lent && data + size <= lent + lent_->size()) {
+      Keep();
+      pieces_.push_back({lent_, static_cast<std::size_t>(data - lent), size});
+    } else {
+      copied_.append(data, size);
+    }
     return static_cast<ssize_t>(size);
   }
   void get_remote_ip_and_port(std::string& ip, int& port) const override {
@@ -71,48 +120,43 @@ class Exchange final : public httplib::Stream {
   }
   socket_t socket() const override { return INVALID_SOCKET; }
 
-  std::string& Reply() { return reply_; }
+  /// What is written from within `bytes` from here on is sent from there.
+  void Lend(SharedBytes bytes) { lent_ = std::move(bytes); }
+
+  std::vector<Piece> TakeReply() {
+    Keep();
+    return std::move(pieces_);
+  }
 
  private:
+  void Keep() {
+    if (copied_.empty()) return;
+    const std::size_t size = copied_.size();
+    pieces_.push_back({std::make_shared<const std::string>(std::move(copied_)), 0, size});
+    copied_.clear();
+  }
+
   const std::string& request_;
   std::size_t read_ = 0;
-  std::string reply_;
+  std::string copied_;
+  std::vector<Piece> pieces_;
+  SharedBytes lent_;
   std::string peer_;
   int peerPort_;
   int port_;
 };
 
-const char* Reason(int status) {
-  switch (status) {
-    case 400: return "Bad Request";
-    case 403: return "Forbidden";
-    case 408: return "Request Timeout";
-    case 413: return "Payload Too Large";
-    case 414: return "URI Too Long";
-    case 417: return "Expectation Failed";
-    case 431: return "Request Header Fields Too Large";
-    case 501: return "Not Implemented";
-    case 503: return "Service Unavailable";
-    case 505: return "HTTP Version Not Supported";
-    default: return "Error";
-  }
-}
+thread_local Listener::Exchange* Listener::Exchange::current = nullptr;
 
-/// The reply to a request that httplib never sees.
-std::string PlainReply(int status) {
-  const char* reason = Reason(status);
-  return fmt::format(
-      "HTTP/1.1 {} {}\r\nContent-Type: text/plain\r\nContent-Length: {}\r\n"
-      "X-Content-Type-Options: nosniff\r\nConnection: close\r\n\r\n{}",
-      status, reason, std::strlen(reason), reason);
+void SetSharedContent(httplib::Response& response, SharedBytes bytes, const std::string& type) {
+  const std::size_t size = bytes->size();
+  response.set_content_provider(
+      size, type,
+      [bytes = std::move(bytes)](std::size_t start, std::size_t length, httplib::DataSink& sink) {
+        if (Listener::Exchange::current) Listener::Exchange::current->Lend(bytes);
+        return sink.write(bytes->data() + start, length);
+      });
 }
-
-/// For a connection that is dropped at once: the kernel takes so few bytes without waiting.
-void SendNow(int socket, std::string_view bytes) {
-  [[maybe_unused]] const auto sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-}
-
-}  // namespace
 
 struct Listener::Connection {
   enum class Phase { Reading, Working, Writing, Closing };
@@ -128,16 +172,22 @@ struct Listener::Connection {
   bool closeAfter = false;
   int served = 0;
   std::string input;
-  std::string output;
-  std::size_t sent = 0;
+  std::deque<Piece> output;
   /// Set when the connection is dropped while its request waits for a worker.
   std::shared_ptr<std::atomic<bool>> abandoned;
 
   bool Open() const { return socket >= 0; }
+  /// Between requests, or done: what a new connection may push out.
+  bool Idle() const { return (phase == Phase::Reading && !begun) || phase == Phase::Closing; }
   void Close() {
     if (abandoned) *abandoned = true;
     if (Open()) close(socket);
     socket = -1;
+  }
+  void Send(std::vector<Piece> pieces, bool close) {
+    phase = Phase::Writing;
+    output.assign(std::make_move_iterator(pieces.begin()), std::make_move_iterator(pieces.end()));
+    closeAfter = close;
   }
 };
 
@@ -167,6 +217,11 @@ Listener::Listener(int port, const Limits& limits) : limits_(limits) {
   }
   port_ = ntohs(address.sin_port);
   origin_ = fmt::format("http://{}:{}", kLoopback, port_);
+  // httplib writes a body that is produced in pieces only while it holds a listening socket.
+  svr_sock_ = socket_;
+  const httplib::Headers safety = SafetyHeaders(origin_);
+  set_default_headers(safety);
+  for (const auto& [name, value] : safety) safetyHeaders_ += fmt::format("{}: {}\r\n", name, value);
 }
 
 Listener::~Listener() {
@@ -179,6 +234,7 @@ Listener::~Listener() {
   Wake();
   if (server_.joinable()) server_.join();
   for (std::thread& worker : workers_) worker.join();
+  svr_sock_ = INVALID_SOCKET;
   close(socket_);
   close(wake_);
 }
@@ -221,10 +277,7 @@ void Listener::Serve() {
     for (Reply& reply : replies) {
       for (Connection& connection : connections) {
         if (connection.id != reply.connection || connection.phase != Phase::Working) continue;
-        connection.phase = Phase::Writing;
-        connection.output = std::move(reply.bytes);
-        connection.sent = 0;
-        connection.closeAfter = reply.close;
+        connection.Send(std::move(reply.pieces), reply.close);
       }
     }
 
@@ -268,17 +321,20 @@ void Listener::Step(Connection& connection, short events, Clock::time_point now)
   }
 
   if (connection.Open() && connection.phase == Phase::Writing) {
-    while (connection.sent < connection.output.size()) {
-      const ssize_t sent = send(connection.socket, connection.output.data() + connection.sent,
-                                connection.output.size() - connection.sent, MSG_NOSIGNAL);
+    for (std::size_t budget = kWriteBytes; budget > 0 && !connection.output.empty();) {
+      Piece& piece = connection.output.front();
+      const ssize_t sent = send(connection.socket, piece.bytes->data() + piece.start,
+                                std::min(piece.size, budget), MSG_NOSIGNAL);
       if (sent < 0) {
         if (errno != EAGAIN && errno != EINTR) connection.Close();
         break;
       }
-      connection.sent += sent;
+      budget -= sent;
+      piece.start += sent;
+      piece.size -= sent;
+      if (piece.size == 0) connection.output.pop_front();
     }
-    if (!connection.Open() || connection.sent < connection.output.size()) return;
-    connection.output = {};
+    if (!connection.Open() || !connection.output.empty()) return;
     if (connection.closeAfter) {
       // Whatever the client still sends is read and dropped, so that it gets to read the reply.
       shutdown(connection.socket, SHUT_WR);
@@ -300,17 +356,14 @@ void Listener::Accept(std::vector<Connection>& connections) {
     const int socket = accept4(socket_, reinterpret_cast<sockaddr*>(&address), &size,
                                SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (socket < 0) return;
-    char peer[INET_ADDRSTRLEN] = "";
-    inet_ntop(AF_INET, &address.sin_addr, peer, sizeof peer);
-    const auto fromPeer =
-        std::count_if(connections.begin(), connections.end(),
-                      [&](const Connection& other) { return other.peer == peer; });
-    if (connections.size() >= limits_.connections ||
-        static_cast<std::size_t>(fromPeer) >= limits_.connectionsPerClient) {
+    // Every local client may pick any address of 127/8, so only the whole server is counted.
+    if (!MakeRoom(connections)) {
       SendNow(socket, PlainReply(503));
       close(socket);
       continue;
     }
+    char peer[INET_ADDRSTRLEN] = "";
+    inet_ntop(AF_INET, &address.sin_addr, peer, sizeof peer);
     const int yes = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     connections.push_back({.socket = socket,
@@ -322,14 +375,29 @@ void Listener::Accept(std::vector<Connection>& connections) {
   }
 }
 
+bool Listener::MakeRoom(std::vector<Connection>& connections) const {
+  const auto open = std::count_if(connections.begin(), connections.end(),
+                                  [](const Connection& connection) { return connection.Open(); });
+  if (static_cast<std::size_t>(open) < limits_.connections) return true;
+  // The one that has waited longest for its next request, or has least left to linger.
+  Connection* oldest = nullptr;
+  for (Connection& connection : connections) {
+    if (connection.Open() && connection.Idle() &&
+        (!oldest || connection.deadline < oldest->deadline)) {
+      oldest = &connection;
+    }
+  }
+  if (oldest) oldest->Close();
+  return oldest != nullptr;
+}
+
 void Listener::Answer(Connection& connection) {
   const RequestReader::Progress progress = connection.reader.Read(connection.input);
   if (connection.reader.TakeContinue()) SendNow(connection.socket, "HTTP/1.1 100 Continue\r\n\r\n");
   if (progress == RequestReader::Progress::Refused) {
-    connection.phase = Connection::Phase::Writing;
-    connection.output = PlainReply(connection.reader.Status());
-    connection.sent = 0;
-    connection.closeAfter = true;
+    std::string refusal = PlainReply(connection.reader.Status());
+    const std::size_t size = refusal.size();
+    connection.Send({{std::make_shared<const std::string>(std::move(refusal)), 0, size}}, true);
     return;
   }
   if (progress != RequestReader::Progress::Ready) return;
@@ -342,15 +410,25 @@ void Listener::Answer(Connection& connection) {
               abandoned = connection.abandoned] {
     if (*abandoned) return;
     Exchange exchange(request, peer, peerPort, port_);
+    Exchange::current = &exchange;
     bool closed = false;
     const bool answered = process_request(exchange, last, closed, nullptr);
-    Post({id, std::move(exchange.Reply()), last || closed || !answered});
+    Exchange::current = nullptr;
+    Post({id, exchange.TakeReply(), last || closed || !answered});
   };
   {
     const std::scoped_lock lock(mutex_);
     jobs_.push_back(std::move(job));
   }
   work_.notify_one();
+}
+
+std::string Listener::PlainReply(int status) const {
+  const char* reason = Reason(status);
+  return fmt::format(
+      "HTTP/1.1 {} {}\r\nContent-Type: text/plain\r\nContent-Length: {}\r\n{}"
+      "Connection: close\r\n\r\n{}",
+      status, reason, std::strlen(reason), safetyHeaders_, reason);
 }
 
 void Listener::Work() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -16,11 +17,18 @@
 
 namespace tarovin::server {
 
+/// Bytes that many replies send at once, such as a file of the site; each reply holds no copy.
+using SharedBytes = std::shared_ptr<const std::string>;
+
+/// Makes `bytes` the body of the reply, or the part of it that a Range asks for.
+void SetSharedContent(httplib::Response& response, SharedBytes bytes, const std::string& type);
+
 /// An HTTP server on loopback that starts and stops in a moment. Add the routes, then `Start`.
 ///
 /// httplib only routes and answers here. One thread of our own accepts the connections and reads
 /// every request whole, within `Limits`, before a worker hands it to httplib; it then sends the
-/// reply. So a slow or hostile client holds no worker, only a connection of its own.
+/// reply. So a slow or hostile client holds no worker, only a connection of its own. Every reply,
+/// the listener's own refusals too, says what a page of the site may load.
 class Listener : public httplib::Server {
  public:
   /// Takes the port, or a free one for 0. Throws when it cannot.
@@ -34,19 +42,32 @@ class Listener : public httplib::Server {
   const std::string& Origin() const { return origin_; }
 
  private:
+  friend void SetSharedContent(httplib::Response&, SharedBytes, const std::string&);
+
   struct Connection;
+  /// A stretch of bytes that a reply sends.
+  struct Piece {
+    SharedBytes bytes;
+    std::size_t start;
+    std::size_t size;
+  };
   struct Reply {
     std::uint64_t connection;
-    std::string bytes;
+    std::vector<Piece> pieces;
     bool close;
   };
+  class Exchange;
 
   void Serve();
   /// Reads, sends, or ends the connection, as `events` of its socket and the time allow.
   void Step(Connection& connection, short events, std::chrono::steady_clock::time_point now);
   void Work();
   void Accept(std::vector<Connection>& connections);
+  /// Makes room for one more connection, if any is idle. False when every one is busy.
+  bool MakeRoom(std::vector<Connection>& connections) const;
   void Answer(Connection& connection);
+  /// The reply to a request that httplib never sees.
+  std::string PlainReply(int status) const;
   void Post(Reply reply);
   void Wake() const;
 
@@ -56,6 +77,7 @@ class Listener : public httplib::Server {
   int port_ = 0;
   std::uint64_t lastId_ = 0;  ///< Of a connection; only `Serve` counts.
   std::string origin_;
+  std::string safetyHeaders_;  ///< As they stand in a reply's head.
   std::thread server_;
   std::vector<std::thread> workers_;
 

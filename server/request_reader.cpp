@@ -106,9 +106,11 @@ RequestReader::Progress RequestReader::Refuse(int status) {
 }
 
 RequestReader::Progress RequestReader::ReadHead(std::string& input) {
-  // An empty line may come before a request, and some clients send one after a body.
+  // An empty line may come before a request, and some clients send one after a body; its CR and
+  // LF may come apart.
   if (scanned_ == 0) {
     while (input.starts_with(kLineEnd)) input.erase(0, kLineEnd.size());
+    if (input == "\r") return Progress::More;
   }
   const std::string_view start = std::string_view(input).substr(0, limits_.requestLine + 2);
   const std::size_t lineEnd = start.find(kLineEnd);
@@ -116,14 +118,21 @@ RequestReader::Progress RequestReader::ReadHead(std::string& input) {
                                         : lineEnd > limits_.requestLine) {
     return Refuse(414);
   }
-  const std::size_t end = input.find("\r\n\r\n", scanned_ >= 3 ? scanned_ - 3 : 0);
-  if (end == std::string::npos) {
-    scanned_ = input.size();
-    return input.size() > limits_.headBytes ? Refuse(431) : Progress::More;
+  // httplib ends a line at a bare LF: so that it reads the same fields as this reader, a line ends
+  // only at CR LF, and a CR or LF alone is refused wherever it stands.
+  std::optional<std::size_t> end;
+  for (; !end && scanned_ < input.size(); ++scanned_) {
+    const char byte = input[scanned_];
+    if (byte == '\r' && scanned_ + 1 == input.size()) break;  // Its LF has yet to come.
+    if (byte == '\r' && input[scanned_ + 1] != '\n') return Refuse(400);
+    if (byte != '\n') continue;
+    if (scanned_ == 0 || input[scanned_ - 1] != '\r') return Refuse(400);
+    if (scanned_ >= 3 && input.compare(scanned_ - 3, 2, kLineEnd) == 0) end = scanned_ - 3;
   }
-  if (end + 4 > limits_.headBytes) return Refuse(431);
-  const std::string head = input.substr(0, end);
-  input.erase(0, end + 4);
+  if (!end) return input.size() > limits_.headBytes ? Refuse(431) : Progress::More;
+  if (*end + 4 > limits_.headBytes) return Refuse(431);
+  const std::string head = input.substr(0, *end);
+  input.erase(0, *end + 4);
   return ReadHeaders(head);
 }
 
@@ -164,6 +173,14 @@ RequestReader::Progress RequestReader::ReadHeaders(std::string_view head) {
     } else if (SameWord(name, "Expect")) {
       if (!SameWord(value, "100-continue")) return Refuse(417);
       expectsContinue = true;
+      continue;
+    } else if (SameWord(name, "Content-Encoding")) {
+      // httplib would inflate the body without bound; no client of ours compresses one.
+      if (!SameWord(value, "identity")) return Refuse(415);
+      continue;
+    } else if (SameWord(name, "Accept-Encoding")) {
+      // Offered the choice, httplib compresses with brotli at its slowest setting.
+      if (value.find("gzip") != std::string_view::npos) head_.append("Accept-Encoding: gzip\r\n");
       continue;
     } else if (SameWord(name, "Range") && value.find(',') != std::string_view::npos) {
       continue;

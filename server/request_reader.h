@@ -39,7 +39,7 @@ class RequestReader {
   Limits limits_;
   Phase phase_ = Phase::Head;
   int status_ = 0;
-  std::size_t scanned_ = 0;    ///< Of the head, looking for its end.
+  std::size_t scanned_ = 0;    ///< Of the head: how far its line ends are judged.
   std::size_t remaining_ = 0;  ///< Bytes still due of the body or the chunk.
   std::size_t trailer_ = 0;
   bool continue_ = false;

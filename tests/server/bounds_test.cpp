@@ -25,6 +25,11 @@ int StatusOf(const std::string& reply) {
   return reply.starts_with("HTTP/1.1 ") ? std::stoi(reply.substr(9, 3)) : 0;
 }
 
+bool HasPolicy(const std::string& reply) {
+  const std::string head = reply.substr(0, reply.find("\r\n\r\n"));
+  return head.find("\r\nContent-Security-Policy: default-src 'self';") != std::string::npos;
+}
+
 TEST_F(ServerBounds, TooMuchIsRefusedWithoutWaitingForTheRest) {
   const std::string head = "POST /v1/authentication/login/ HTTP/1.1\r\nHost: 127.0.0.1\r\n";
   const std::string kilobyte(1024, 'a');
@@ -44,12 +49,41 @@ TEST_F(ServerBounds, TooMuchIsRefusedWithoutWaitingForTheRest) {
        400},
       {"two lengths", head + "Content-Length: 1\r\nContent-Length: 2\r\n\r\nab", 400},
       {"another encoding", head + "Transfer-Encoding: gzip\r\n\r\n", 501},
+      // httplib would inflate these without bound.
+      {"a compressed body", head + "Content-Encoding: gzip\r\nContent-Length: 3\r\n\r\nabc", 415},
+      {"a body compressed twice",
+       head + "Content-Encoding: identity\r\nContent-Encoding: br, identity\r\n\r\n", 415},
+      // httplib ends a line at a bare LF, and would read fields that the reader never saw.
+      {"a field hidden after a bare LF",
+       "GET / HTTP/1.1\r\nX-A: b\nHost: evil.example\r\nHost: 127.0.0.1\r\n\r\n", 400},
+      {"a length hidden after a bare LF",
+       head + "X-A: b\nTransfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\n0\r\n\r\n", 400},
+      {"a bare CR", head + "X-A: b\rTransfer-Encoding: chunked\r\n\r\n", 400},
+      {"a request line that ends at a bare LF", "GET / HTTP/1.1\nHost: 127.0.0.1\r\n\r\n", 400},
+      {"a head of bare LFs", "GET / HTTP/1.1\nHost: 127.0.0.1\n\n", 400},
   };
   for (const auto& [what, bytes, status] : cases) {
     RawConnection connection(server_->Origin());
     connection.Send(bytes);
-    EXPECT_EQ(StatusOf(connection.Receive(2s)), status) << what;
+    const std::string reply = connection.Receive(2s);
+    EXPECT_EQ(StatusOf(reply), status) << what;
+    EXPECT_TRUE(HasPolicy(reply)) << what << ": " << reply;
     EXPECT_TRUE(connection.Closed()) << what;
+  }
+}
+
+TEST_F(ServerBounds, ABlankLineBeforeARequestIsPassedOverHoweverItArrives) {
+  const std::string request =
+      "GET /v1//version/platform/ HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+  for (const std::vector<std::string>& pieces : {std::vector<std::string>{"\r\n" + request},
+                                                 {"\r", "\n" + request},
+                                                 {"\r\n\r", "\n", request}}) {
+    RawConnection connection(server_->Origin());
+    for (const std::string& piece : pieces) {
+      connection.Send(piece);
+      std::this_thread::sleep_for(30ms);
+    }
+    EXPECT_EQ(StatusOf(connection.Receive()), 200) << testing::PrintToString(pieces);
   }
 }
 
@@ -73,7 +107,8 @@ TEST_F(ServerBounds, AClientThatWaitsToSendItsBodyIsToldToGoOn) {
   RawConnection connection(server_->Origin());
   connection.Send(
       fmt::format("POST /v1/authentication/login/?culture=en HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-                  "Expect: 100-continue\r\nContent-Length: {}\r\nConnection: close\r\n\r\n",
+                  "Expect: 100-continue\r\nContent-Length: {}\r\nContent-Encoding: identity\r\n"
+                  "Connection: close\r\n\r\n",
                   body.size()));
   EXPECT_EQ(connection.Receive(500ms), "HTTP/1.1 100 Continue\r\n\r\n");
   connection.Send(body);
@@ -120,9 +155,9 @@ TEST_F(ServerBounds, SlowClientsHoldUpNobodyAndTheStop) {
   EXPECT_LT(Clock::now() - stopping, 2s);
 }
 
-TEST_F(ServerBounds, ARequestHasADeadlineAndAClientAFewConnections) {
+TEST_F(ServerBounds, ARequestHasADeadlineAndTheServerAFewBusyConnections) {
   options_.limits.deadline = 300ms;
-  options_.limits.connectionsPerClient = 3;
+  options_.limits.connections = 3;
   Restart();
 
   // One byte at a time, each well within any time-out of a single read.
@@ -139,16 +174,43 @@ TEST_F(ServerBounds, ARequestHasADeadlineAndAClientAFewConnections) {
   EXPECT_TRUE(trickle.Closed() || !answer.empty());
   EXPECT_LT(Clock::now() - started, 1s);
 
-  std::vector<std::unique_ptr<RawConnection>> idle;
-  idle.reserve(3);
-  for (int i = 0; i < 3; ++i) idle.push_back(std::make_unique<RawConnection>(server_->Origin()));
+  std::vector<std::unique_ptr<RawConnection>> busy;
+  busy.reserve(3);
+  for (int i = 0; i < 3; ++i) {
+    busy.push_back(std::make_unique<RawConnection>(server_->Origin()));
+    busy.back()->Send("GET / HTTP/1.1\r\n");
+  }
+  std::this_thread::sleep_for(50ms);  // For the server to take them in.
   RawConnection onceTooMany(server_->Origin());
-  EXPECT_EQ(StatusOf(onceTooMany.Receive(1s)), 503);
+  const std::string refusal = onceTooMany.Receive(1s);
+  EXPECT_EQ(StatusOf(refusal), 503);
+  EXPECT_TRUE(HasPolicy(refusal)) << refusal;
   EXPECT_TRUE(onceTooMany.Closed());
 
-  idle.clear();
+  busy.clear();
   std::this_thread::sleep_for(50ms);  // For the server to see them go.
   EXPECT_EQ(httplib::Client(server_->Origin()).Get(kVersion)->status, 200);
+}
+
+TEST_F(ServerBounds, IdleConnectionsMakeRoomForNewOnesOldestFirst) {
+  const std::string request = "GET /v1//version/platform/ HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  // From addresses of loopback's own, as any local client may pick.
+  std::vector<std::unique_ptr<RawConnection>> idle;
+  idle.reserve(Limits{}.connections);
+  for (std::size_t i = 0; i < Limits{}.connections; ++i) {
+    idle.push_back(std::make_unique<RawConnection>(server_->Origin(), 1 + i % 4));
+    idle.back()->Send(request);
+    ASSERT_EQ(StatusOf(idle.back()->ReceiveReply(500ms)), 200) << i;
+  }
+  const auto asked = Clock::now();
+  RawConnection another(server_->Origin());
+  another.Send(request);
+  EXPECT_EQ(StatusOf(another.ReceiveReply(1s)), 200);
+  EXPECT_LT(Clock::now() - asked, 1s);
+  idle.front()->Receive(500ms);
+  EXPECT_TRUE(idle.front()->Closed());
+  idle.back()->Send(request);
+  EXPECT_EQ(StatusOf(idle.back()->ReceiveReply(500ms)), 200);
 }
 
 TEST_F(ServerBounds, AConnectionServesOneRequestAfterAnother) {

@@ -1,9 +1,15 @@
+#include <unistd.h>
+
 #include <fstream>
+#include <random>
+#include <thread>
 
 #include "server_fixture.h"
 
 namespace tarovin::server {
 namespace {
+
+using namespace std::chrono_literals;
 
 class ServerFiles : public ServerFixture {
  protected:
@@ -72,11 +78,15 @@ TEST_F(ServerFiles, TheSiteIsServedAndNothingBesideIt) {
   EXPECT_EQ(Send("GET", "/config.json").body, "{}");
   EXPECT_EQ(Send("GET", "/../player.json").status, 404);
   EXPECT_EQ(Send("GET", "/%2e%2e/player.json").status, 404);
+  // Packed where that makes them smaller; a file that changes is served anew.
   for (const std::string name : {"index.html", "player.wasm"}) {
+    std::string text;
+    for (int i = 0; i < 50; ++i) text += name;
+    Write("site/" + name, text);
     const auto packed =
         httplib::Client(server_->Origin()).Get("/" + name, {{"Accept-Encoding", "gzip, br"}});
     EXPECT_EQ(packed->get_header_value("Content-Encoding"), "gzip");
-    EXPECT_EQ(packed->body, name);
+    EXPECT_EQ(packed->body, text);
   }
 
   for (const std::string path : {"/index.html", "/config.json", "/v1//version/platform/"}) {
@@ -109,6 +119,47 @@ TEST_F(ServerFiles, ARangeIsServedOnceAndOverlappingOnesNotAtAll) {
   const auto whole = client.Get(path, {{"Range", ranges}});
   EXPECT_EQ(whole->status, 200);
   EXPECT_EQ(whole->body, bundle);
+}
+
+/// The bytes of this process that are in memory.
+long Resident() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  statm >> pages >> resident;
+  return resident * sysconf(_SC_PAGESIZE);
+}
+
+TEST_F(ServerFiles, ClientsThatDoNotReadABigFileShareOneCopyOfItAndHoldUpNobody) {
+  // As large as the player's code, and it packs about as well.
+  std::string code;
+  std::minstd_rand random(7);
+  while (code.size() < (2 << 20)) code += std::to_string(random() % 1000) + ' ';
+  Write("site/app.wasm", code);
+  Write("site/index.html", "index");
+  options_.site = scratch_ / "site";
+  Restart();
+
+  const std::string request =
+      "GET /app.wasm HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept-Encoding: gzip\r\n\r\n";
+  RawConnection first(server_->Origin());
+  first.Send(request);
+  ASSERT_TRUE(first.ReceiveReply().starts_with("HTTP/1.1 200 OK\r\n"));
+
+  const long before = Resident();
+  std::vector<std::unique_ptr<RawConnection>> pipelines;
+  for (int i = 0; i < 64; ++i) {
+    pipelines.push_back(std::make_unique<RawConnection>(server_->Origin(), 2, 4096));
+    pipelines.back()->Send(request + request + request);
+  }
+  std::this_thread::sleep_for(100ms);
+  const auto asked = std::chrono::steady_clock::now();
+  RawConnection other(server_->Origin());
+  other.Send("GET /index.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+  EXPECT_TRUE(other.ReceiveReply().ends_with("\r\n\r\nindex"));
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, 500ms);
+  std::this_thread::sleep_for(300ms);
+  EXPECT_LT(Resident() - before, 40 << 20);
 }
 
 TEST_F(ServerFiles, ATakenPortOrAMissingFileStopsTheStart) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <arpa/inet.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <poll.h>
@@ -22,11 +23,15 @@ namespace tarovin::server {
 /// a test likes.
 class RawConnection {
  public:
-  explicit RawConnection(const std::string& origin) {
+  /// From 127.0.0.`from`; a `window` of bytes that the client takes in before it reads them.
+  explicit RawConnection(const std::string& origin, int from = 1, int window = 0) {
     sockaddr_in address{.sin_family = AF_INET};
+    socket_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (window > 0) setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+    inet_pton(AF_INET, fmt::format("127.0.0.{}", from).c_str(), &address.sin_addr);
+    EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     address.sin_port = htons(std::stoi(origin.substr(origin.rfind(':') + 1)));
     inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    socket_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     EXPECT_EQ(connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   }
   ~RawConnection() { close(socket_); }
@@ -53,6 +58,30 @@ class RawConnection {
       if (count > 0) received.append(bytes, count);
     }
     return received;
+  }
+
+  /// The first reply, as soon as it is whole, or what came of it within `patience`.
+  std::string ReceiveReply(std::chrono::milliseconds patience = std::chrono::seconds(3)) {
+    const auto end = std::chrono::steady_clock::now() + patience;
+    std::string received;
+    for (;;) {
+      const std::size_t head = received.find("\r\n\r\n");
+      const std::size_t length = received.find("\r\nContent-Length: ");
+      if (head != std::string::npos && length < head &&
+          received.size() >= head + 4 + std::stoul(received.substr(length + 18))) {
+        return received;
+      }
+      const auto left =
+          std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+      pollfd wait{socket_, POLLIN, 0};
+      if (closed_ || left.count() <= 0 || poll(&wait, 1, static_cast<int>(left.count())) <= 0) {
+        return received;
+      }
+      char bytes[4096];
+      const ssize_t count = recv(socket_, bytes, sizeof bytes, 0);
+      if (count <= 0) closed_ = true;
+      if (count > 0) received.append(bytes, count);
+    }
   }
 
   bool Closed() const { return closed_; }
