@@ -42,8 +42,8 @@ bool Packs(std::string_view type) {
 SharedBytes Gzip(const std::string& bytes) {
   z_stream stream{};
   constexpr int kGzipWindow = 15 + 16;
-  if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, kGzipWindow, 9, Z_DEFAULT_STRATEGY) !=
-      Z_OK) {
+  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, 9,
+                   Z_DEFAULT_STRATEGY) != Z_OK) {
     return nullptr;
   }
   std::string packed(deflateBound(&stream, bytes.size()), '\0');
@@ -105,20 +105,34 @@ std::shared_ptr<const ServedFile> Site::Find(const std::string& path) {
   const auto changed = std::filesystem::last_write_time(file, error);
   const auto size = std::filesystem::file_size(file, error);
   if (error) return nullptr;
+  const auto known = [&]() -> std::shared_ptr<const ServedFile> {
+    const auto found = kept_.find(*relative);
+    if (found == kept_.end() || found->second.changed != changed || found->second.size != size) {
+      return nullptr;
+    }
+    return found->second.file;
+  };
   {
     const std::scoped_lock lock(mutex_);
-    const auto found = kept_.find(*relative);
-    if (found != kept_.end() && found->second.changed == changed && found->second.size == size) {
-      return found->second.file;
-    }
+    if (auto served = known()) return served;
   }
-  // Read and packed outside the lock; two first requests at once may both do it.
-  std::shared_ptr<const ServedFile> served;
+  std::string bytes;
   try {
-    served = std::make_shared<const ServedFile>(Pack(ReadFile(file), TypeOf(file)));
+    bytes = ReadFile(file);
   } catch (const std::runtime_error&) {
     return nullptr;
   }
+  // Until it is packed, which takes a while, the file is sent as it is.
+  auto served = std::make_shared<const ServedFile>(
+      ServedFile{TypeOf(file), std::make_shared<const std::string>(std::move(bytes)), nullptr});
+  {
+    const std::scoped_lock lock(mutex_);
+    if (auto other = known()) return other;
+    kept_[*relative] = {changed, size, served};
+  }
+  if (!Packs(served->type)) return served;
+  served = std::make_shared<const ServedFile>(
+      ServedFile{served->type, served->bytes, Gzip(*served->bytes)});
   const std::scoped_lock lock(mutex_);
   kept_[*relative] = {changed, size, served};
   return served;

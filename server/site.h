@@ -24,7 +24,7 @@ ServedFile Pack(std::string bytes, std::string type);
 /// Answers with the file, packed for a client that takes gzip and asks for no part of it.
 void SendFile(const httplib::Request& request, httplib::Response& response, const ServedFile& file);
 
-/// The web player's folder. A file is read and packed on its first request and then kept for as
+/// The web player's folder. A file is read and packed on its first request, and then kept for as
 /// long as it stays as it is on disk. For several threads at once.
 class Site {
  public:
