@@ -150,6 +150,8 @@ thread_local Listener::Exchange* Listener::Exchange::current = nullptr;
 
 void SetSharedContent(httplib::Response& response, SharedBytes bytes, const std::string& type) {
   const std::size_t size = bytes->size();
+  // httplib takes no provider of nothing.
+  if (size == 0) return response.set_content("", type);
   response.set_content_provider(
       size, type,
       [bytes = std::move(bytes)](std::size_t start, std::size_t length, httplib::DataSink& sink) {
