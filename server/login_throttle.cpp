@@ -1,6 +1,8 @@
 #include "server/login_throttle.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace tarovin::server {
 namespace {
@@ -24,9 +26,16 @@ bool LoginThrottle::Admit(const std::string& username, Clock::time_point now) {
   }
   if (names_.size() >= kMostKept) std::erase_if(names_, expired);
   if (names_.size() >= kMostKept) {
-    names_.erase(std::min_element(names_.begin(), names_.end(), [](const auto& a, const auto& b) {
-      return a.second.since < b.second.since;
-    }));
+    // The oldest eighth goes at once, so that a stream of new names costs little each.
+    std::vector<std::pair<Clock::time_point, decltype(names_)::iterator>> ages;
+    ages.reserve(names_.size());
+    for (auto name = names_.begin(); name != names_.end(); ++name) {
+      ages.emplace_back(name->second.since, name);
+    }
+    const auto cut = ages.begin() + static_cast<std::ptrdiff_t>(ages.size() / 8);
+    std::nth_element(ages.begin(), cut, ages.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto age = ages.begin(); age != cut; ++age) names_.erase(age->second);
   }
   names_.emplace(username, Failures{now, 1});
   return true;
