@@ -102,7 +102,8 @@ class Listener::Exchange final : public httplib::Stream {
   }
   ssize_t write(const char* data, size_t size) override {
     const char* lent = lent_ ? lent_->data() : nullptr;
-    if (lent && data >= lent && data + size <= lent + lent_->size()) {
+    const std::less_equal<const char*> within;
+    if (lent && within(lent, data) && within(data + size, lent + lent_->size())) {
       Keep();
       pieces_.push_back({lent_, static_cast<std::size_t>(data - lent), size});
     } else {
