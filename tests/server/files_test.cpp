@@ -159,7 +159,7 @@ TEST_F(ServerFiles, ClientsThatDoNotReadABigFileShareOneCopyOfItAndHoldUpNobody)
   EXPECT_TRUE(other.ReceiveReply().ends_with("\r\n\r\nindex"));
   EXPECT_LT(std::chrono::steady_clock::now() - asked, 500ms);
   std::this_thread::sleep_for(300ms);
-  EXPECT_LT(Resident() - before, 40 << 20);
+  EXPECT_LT(Resident() - before, 16 << 20);
 }
 
 TEST_F(ServerFiles, ATakenPortOrAMissingFileStopsTheStart) {
