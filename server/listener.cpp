@@ -21,6 +21,12 @@
 namespace tarovin::server {
 namespace {
 
+// The listener relies on how this version reads a request and writes a reply: it splits fields at a
+// bare LF, inflates a body without bound, writes a provided body only while it holds a listening
+// socket, and writes it straight to the stream. Another version has to be checked against the
+// server's tests before it is let in here.
+static_assert(std::string_view(CPPHTTPLIB_VERSION) == "0.11.4", "an httplib that is not checked");
+
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kLoopback = "127.0.0.1";
