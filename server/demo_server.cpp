@@ -18,6 +18,9 @@ struct DemoServer::State {
 
 DemoServer::DemoServer(Options options) : state_(std::make_unique<State>(options)) {
   Listener& listener = state_->listener;
+  // A login hashes its password, which takes a while: a stream of them holds up nothing else.
+  listener.SetCostly(
+      [](std::string_view target) { return target.starts_with("/v1/authentication/"); });
   AddApiRoutes(listener, state_->backend, listener.Origin());
   if (!options.bundle.empty()) AddBundleRoutes(listener, options.bundle);
   AddSiteRoutes(listener, options.site, options.playerConfig);

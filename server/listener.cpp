@@ -32,6 +32,7 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kLoopback = "127.0.0.1";
 /// Only a worker runs a request's handler; none of them waits for a client.
 constexpr std::size_t kWorkers = 4;
+constexpr std::size_t kCostlyWorkers = kWorkers / 2;
 constexpr int kRequestsPerConnection = 100;
 /// After its last reply, how long a closing connection may go on sending what is then dropped.
 constexpr auto kLinger = std::chrono::seconds(1);
@@ -414,9 +415,12 @@ void Listener::Answer(Connection& connection) {
   connection.phase = Connection::Phase::Working;
   connection.abandoned = std::make_shared<std::atomic<bool>>(false);
   const bool last = ++connection.served >= kRequestsPerConnection;
-  auto job = [this, id = connection.id, request = connection.reader.TakeRequest(),
-              peer = connection.peer, peerPort = connection.peerPort, last,
-              abandoned = connection.abandoned] {
+  std::string request = connection.reader.TakeRequest();
+  const std::size_t targetStart = request.find(' ') + 1;
+  const bool costly = costly_ && costly_(std::string_view(request).substr(
+                                     targetStart, request.find(' ', targetStart) - targetStart));
+  auto job = [this, id = connection.id, request = std::move(request), peer = connection.peer,
+              peerPort = connection.peerPort, last, abandoned = connection.abandoned] {
     if (*abandoned) return;
     Exchange exchange(request, peer, peerPort, port_);
     Exchange::current = &exchange;
@@ -427,7 +431,7 @@ void Listener::Answer(Connection& connection) {
   };
   {
     const std::scoped_lock lock(mutex_);
-    jobs_.push_back(std::move(job));
+    jobs_.push_back({std::move(job), costly});
   }
   work_.notify_one();
 }
@@ -442,15 +446,29 @@ std::string Listener::PlainReply(int status) const {
 
 void Listener::Work() {
   for (;;) {
-    std::function<void()> job;
+    Job job;
     {
       std::unique_lock lock(mutex_);
-      work_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      auto next = jobs_.end();
+      work_.wait(lock, [&] {
+        next = std::find_if(jobs_.begin(), jobs_.end(), [this](const Job& waiting) {
+          return !waiting.costly || costlyRunning_ < kCostlyWorkers;
+        });
+        return stopping_ || next != jobs_.end();
+      });
       if (stopping_) return;
-      job = std::move(jobs_.front());
-      jobs_.pop_front();
+      job = std::move(*next);
+      jobs_.erase(next);
+      if (job.costly) ++costlyRunning_;
     }
-    job();
+    job.run();
+    if (job.costly) {
+      {
+        const std::scoped_lock lock(mutex_);
+        --costlyRunning_;
+      }
+      work_.notify_all();
+    }
   }
 }
 

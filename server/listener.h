@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -40,6 +41,13 @@ class Listener : public httplib::Server {
   void Start();
 
   const std::string& Origin() const { return origin_; }
+
+  /// Requests whose target `costly` picks, such as logins that hash a password, are answered by
+  /// at most half of the workers at once; the others wait their turn, and every other request
+  /// goes before them. Set before `Start`.
+  void SetCostly(std::function<bool(std::string_view target)> costly) {
+    costly_ = std::move(costly);
+  }
 
  private:
   friend void SetSharedContent(httplib::Response&, SharedBytes, const std::string&);
@@ -83,7 +91,13 @@ class Listener : public httplib::Server {
 
   std::mutex mutex_;  ///< Guards what follows.
   std::condition_variable work_;
-  std::deque<std::function<void()>> jobs_;
+  struct Job {
+    std::function<void()> run;
+    bool costly;
+  };
+  std::function<bool(std::string_view)> costly_;
+  std::deque<Job> jobs_;
+  std::size_t costlyRunning_ = 0;
   std::vector<Reply> replies_;
   bool stopping_ = false;
 };

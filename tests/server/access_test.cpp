@@ -257,9 +257,11 @@ TEST_F(ServerAccess, ALoginTakesAsLongForAnyNameAndHoldsUpNobody) {
   EXPECT_GT(unknown, known / 2);
 
   const std::string token = server_->TokenFor("bia");
+  // More logins at once than the server has workers.
   std::vector<std::future<Reply>> logins;
-  for (const char* user : {"carla", "davi"}) {
-    logins.push_back(std::async(std::launch::async, [this, user] { return LogIn(user, "x"); }));
+  for (int i = 0; i < 12; ++i) {
+    logins.push_back(std::async(std::launch::async,
+                                [this, i] { return LogIn("user" + std::to_string(i), "x"); }));
   }
   std::this_thread::sleep_for(known / 4);
   const auto asked = std::chrono::steady_clock::now();
