@@ -16,9 +16,10 @@ struct HttpRequest {
   std::string body;
   /// The body holds a password. A request with an "Authorization" header is confidential anyway.
   bool confidential = false;
-  /// The reply is a picture, in any format that the platform decodes. A reply with a status below
-  /// 400 then arrives with its picture as the bytes of a PNG file, or with an empty body and an
-  /// `error` if it holds none.
+  /// The reply is a picture: PNG, JPEG, GIF or WebP, with at most 4096 pixels each way. A reply
+  /// with a status below 400 then arrives with its picture as the bytes of a PNG file, or with an
+  /// empty body and an `error` if it holds none. Where the platform can, it decodes the picture
+  /// away from the app's thread; the exchange ends when the decoding does, within the time-out.
   bool picture = false;
   double timeoutSeconds = 30;
   std::size_t maxReplyBytes = 16 << 20;

@@ -6,6 +6,7 @@
 
 #include "platform/headless/headless_platform.h"
 #include "platform/http_policy.h"
+#include "support/picture_bombs.h"
 
 namespace tarovin::platform {
 namespace {
@@ -51,6 +52,7 @@ class HttpTest : public testing::Test {
     };
     server.Get("/echo", echo).Post("/echo", echo).Get("/go", redirect).Post("/go", redirect);
     server.Get("/slow", [](const auto&, auto&) { std::this_thread::sleep_for(300ms); });
+    server.Get("/picture", [this](const auto&, auto& response) { response.body = picture; });
     server.set_keep_alive_max_count(1);
     port = std::to_string(server.bind_to_any_port("127.0.0.1"));
     thread = std::thread([this] { server.listen_after_bind(); });
@@ -74,6 +76,7 @@ class HttpTest : public testing::Test {
   std::string port;
   std::thread thread;
   std::atomic<int> echoes = 0;
+  std::string picture;
   HeadlessPlatform platform;
   Http& http = platform.GetServices().http;
 };
@@ -135,6 +138,33 @@ TEST_F(HttpTest, AnExchangeCanBeAbandonedOrCutOff) {
   EXPECT_FALSE(http.IsBusy());
   EXPECT_FALSE(http.IsReachable(Url("/")));
   EXPECT_EQ(Fetch({.url = Url("/echo")}).status, 0);
+}
+
+TEST_F(HttpTest, APictureIsDecodedWhileTheAppGoesOnAndWithinTheTimeOut) {
+  using Clock = std::chrono::steady_clock;
+  picture = TestPicture("large.jpg");
+  const auto exchange = http.Send({.url = Url("/picture"), .picture = true});
+  std::optional<HttpReply> reply;
+  Clock::duration longestPoll{};
+  for (const auto start = Clock::now(); !reply && Clock::now() - start < 30s;
+       std::this_thread::sleep_for(1ms)) {
+    const auto before = Clock::now();
+    reply = exchange->Poll();
+    longestPoll = std::max(longestPoll, Clock::now() - before);
+  }
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->error, "");
+  EXPECT_TRUE(reply->body.starts_with("\x89PNG"));
+  EXPECT_LT(longestPoll, 50ms);
+
+  // A few bytes that would take minutes: the reply arrives, without its picture.
+  picture = GifOfManyFrames(100'000);
+  const auto start = Clock::now();
+  const HttpReply slow = Fetch({.url = Url("/picture"), .picture = true, .timeoutSeconds = 1});
+  EXPECT_LT(Clock::now() - start, 5s);
+  EXPECT_EQ(slow.status, 200);
+  EXPECT_EQ(slow.body.size(), 0u);
+  EXPECT_EQ(slow.error, "The picture took too long to decode");
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
-#include <fstream>
-
 #include "core/data_holder.h"
 #include "engine/image.h"
 #include "support/login_fixture.h"
+#include "support/picture_bombs.h"
 
 namespace tarovin {
 namespace {
@@ -108,7 +107,7 @@ TEST_F(MainMenuTest, ShowsTheCountsAndFetchesEachLogoOnce) {
   EXPECT_EQ(Requests(".png"), 2);
 }
 
-TEST_F(MainMenuTest, ALogoInAnyFormatIsKeptAsPngAndOneThatIsNoPictureIsLeftOut) {
+TEST_F(MainMenuTest, ALogoInAnyFormatIsKeptAsPngAndABombOrNoPictureIsLeftOut) {
   Launch();
   LogIn("ana");
   const auto visit = [&](const std::string& picture) {
@@ -116,12 +115,9 @@ TEST_F(MainMenuTest, ALogoInAnyFormatIsKeptAsPngAndOneThatIsNoPictureIsLeftOut) 
     Answer(".png", {200, picture});
     ReturnToMenu();
   };
-  for (const char* format : {"jpg", "gif"}) {
+  for (const char* format : {"jpg", "gif", "webp"}) {
     SCOPED_TRACE(format);
-    std::ifstream file(fmt::format("{}/logo.{}", TAROVIN_TEST_PICTURES, format), std::ios::binary);
-    const std::string picture{std::istreambuf_iterator<char>(file), {}};
-    ASSERT_FALSE(picture.empty());
-    visit(picture);
+    visit(TestPicture(fmt::format("logo.{}", format)));
     EXPECT_EQ(Logo(), "EducationSystemLogo.png");
     EXPECT_EQ(Find("Logo")->Child(0).Get<Image>()->sprite.pixels, (Vec2{160, 120}));
     EXPECT_TRUE(Platform().files.Read("EducationSystemLogo.png")->starts_with("\x89PNG"));
@@ -130,12 +126,18 @@ TEST_F(MainMenuTest, ALogoInAnyFormatIsKeptAsPngAndOneThatIsNoPictureIsLeftOut) 
   }
 
   const auto kept = Platform().files.Read("EducationSystemLogo.png");
-  visit("<html>no picture</html>");
-  EXPECT_TRUE(app->CanTap("ExploreButton"));
-  EXPECT_NE(Logo(), "EducationSystemLogo.png");
-  EXPECT_FALSE(Settings().Has("EducationSystemLogoVersion"));
-  EXPECT_EQ(Platform().files.Read("EducationSystemLogo.png"), kept);
+  auto refused = PictureBombs();
+  refused.push_back({"HTML", "<html>no picture</html>"});
+  for (const auto& [name, picture] : refused) {
+    SCOPED_TRACE(name);
+    visit(picture);
+    EXPECT_TRUE(app->CanTap("ExploreButton"));
+    EXPECT_NE(Logo(), "EducationSystemLogo.png");
+    EXPECT_FALSE(Settings().Has("EducationSystemLogoVersion"));
+    EXPECT_EQ(Platform().files.Read("EducationSystemLogo.png"), kept);
+  }
   EXPECT_TRUE(Logged("The reply is no picture"));
+  EXPECT_TRUE(Logged("The picture has more than 4096 pixels a side"));
 }
 
 TEST_F(MainMenuTest, AFailedRequestLeadsBackToTheLogin) {

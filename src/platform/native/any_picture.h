@@ -1,11 +1,45 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace tarovin::platform {
 
-/// The picture in `bytes`, in any format that gdk-pixbuf reads, as the bytes of a PNG file. Empty
-/// when it is no picture, or one with more than `kLongestPictureSide` pixels either way.
-std::string AnyPictureAsPng(const std::string& bytes);
+/// A picture from outside, as the bytes of a PNG file, or why it is none.
+struct DecodedPicture {
+  std::string png;    ///< Empty when the bytes hold no picture that is taken.
+  std::string error;  ///< Empty when `png` holds the picture.
+};
+
+/// The picture in `bytes`, taken only in the formats that a logo or photo comes in (PNG, JPEG, GIF
+/// and WebP) and only with at most `kLongestPictureSide` pixels each way. A larger one is refused
+/// as soon as its header is read, before any of its pixels is allocated. The bytes are handed to
+/// the decoder a small piece at a time, and `stop`, asked before each, can end the work there:
+/// a small file may still cost much time, such as a GIF of a great many frames.
+DecodedPicture AnyPictureAsPng(const std::string& bytes, const std::function<bool()>& stop = {});
+
+/// `AnyPictureAsPng` on a thread of its own, so that the app's frames go on while it decodes, until
+/// `deadline` at most. Destroying it stops the decoding soon after, without waiting for it.
+class PictureDecoding {
+ public:
+  PictureDecoding(std::string bytes, std::chrono::steady_clock::time_point deadline);
+  ~PictureDecoding() { *abandoned_ = true; }
+  PictureDecoding(const PictureDecoding&) = delete;
+  PictureDecoding& operator=(const PictureDecoding&) = delete;
+
+  /// Never blocks. Gives the picture, once, when the decoding has ended.
+  std::optional<DecodedPicture> Take();
+  bool IsDone() const;
+  void Wait() const { result_.wait(); }
+
+ private:
+  std::shared_ptr<std::atomic<bool>> abandoned_ = std::make_shared<std::atomic<bool>>(false);
+  std::future<DecodedPicture> result_;
+};
 
 }  // namespace tarovin::platform

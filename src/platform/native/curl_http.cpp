@@ -67,16 +67,20 @@ class CurlHttp::Exchange : public HttpExchange {
 
   std::optional<HttpReply> Poll() override {
     if (transfer_) session_->Pump();
+    if (decoding_) TakePicture();
     if (reply_) std::erase(session_->underWay, this);
     return std::exchange(reply_, std::nullopt);
   }
 
-  bool IsOnTheWire() const { return transfer_.has_value(); }
+  bool IsOnTheWire() const { return transfer_ || (decoding_ && !decoding_->IsDone()); }
+  bool IsTransferring() const { return transfer_.has_value(); }
+  void WaitForPicture() const {
+    if (decoding_) decoding_->Wait();
+  }
   bool Uses(const CURL* easy) const { return transfer_ && transfer_->Is(easy); }
 
   void Begin(HttpRequest request) {
-    request_ = std::move(request);
-    deadline_ = Steady::now() + std::chrono::milliseconds(long(request_.timeoutSeconds * 1000));
+    Take(std::move(request));
     StartTransfer();
   }
 
@@ -87,21 +91,37 @@ class CurlHttp::Exchange : public HttpExchange {
   }
 
   void Answer(HttpRequest request, HttpReply reply) {
-    request_ = std::move(request);
+    Take(std::move(request));
     End(std::move(reply));
   }
 
   void End(HttpReply reply) {
     if (reply.status >= 400 && reply.error.empty()) reply.error = StatusInWords(reply.status);
-    if (request_.picture && reply.Arrived()) {
-      reply.body = AnyPictureAsPng(reply.body);
-      if (reply.body.empty()) reply.error = "The reply is no picture";
-    }
-    reply_ = std::move(reply);
     transfer_.reset();
+    decoding_.reset();
+    if (request_.picture && reply.Arrived()) {
+      decoding_.emplace(std::exchange(reply.body, {}), deadline_);
+      undecoded_ = std::move(reply);
+    } else {
+      reply_ = std::move(reply);
+    }
   }
 
  private:
+  void Take(HttpRequest request) {
+    request_ = std::move(request);
+    deadline_ = Steady::now() + std::chrono::milliseconds(long(request_.timeoutSeconds * 1000));
+  }
+
+  void TakePicture() {
+    auto picture = decoding_->Take();
+    if (!picture) return;
+    decoding_.reset();
+    undecoded_.body = std::move(picture->png);
+    undecoded_.error = std::move(picture->error);
+    reply_ = std::move(undecoded_);
+  }
+
   void StartTransfer() {
     if (auto refusal = RefusalOf(request_)) return End({.error = std::move(*refusal)});
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Steady::now());
@@ -123,6 +143,8 @@ class CurlHttp::Exchange : public HttpExchange {
   Steady::time_point deadline_;
   int redirects_ = 0;
   std::optional<CurlTransfer> transfer_;
+  std::optional<PictureDecoding> decoding_;
+  HttpReply undecoded_;  ///< The reply whose picture `decoding_` decodes.
   std::optional<HttpReply> reply_;
 };
 
@@ -164,9 +186,14 @@ bool CurlHttp::IsReachable(const std::string& url) {
 
 void CurlHttp::WaitForAll() {
   const auto& all = session_->underWay;
-  while (std::any_of(all.begin(), all.end(), [](auto* each) { return each->IsOnTheWire(); })) {
-    curl_multi_poll(session_->Multi(), nullptr, 0, /*timeout_ms=*/100, nullptr);
-    session_->Pump();
+  const auto any = [&](auto test) { return std::any_of(all.begin(), all.end(), test); };
+  while (any([](auto* each) { return each->IsOnTheWire(); })) {
+    if (any([](auto* each) { return each->IsTransferring(); })) {
+      curl_multi_poll(session_->Multi(), nullptr, 0, /*timeout_ms=*/100, nullptr);
+      session_->Pump();
+    } else {
+      for (const Exchange* each : all) each->WaitForPicture();
+    }
   }
 }
 

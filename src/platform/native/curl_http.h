@@ -8,7 +8,8 @@
 namespace tarovin::platform {
 
 /// HTTP on libcurl's multi interface, with verified TLS. Polling any exchange moves all of them on.
-/// An exchange counts as under way until its reply is taken, and may outlive this object.
+/// An exchange counts as under way until its reply is taken, and may outlive this object. A picture
+/// is decoded on a thread of its own.
 class CurlHttp : public Http {
  public:
   CurlHttp();
@@ -19,7 +20,8 @@ class CurlHttp : public Http {
 
   /// An exchange of `request` that has already ended with `reply`, as a transfer would have.
   std::unique_ptr<HttpExchange> Answer(HttpRequest request, HttpReply reply);
-  /// Blocks until every exchange has its reply ready, which its time-out bounds.
+  /// Blocks until every exchange has its reply ready, which its time-out and the bound on a
+  /// picture's size keep short.
   void WaitForAll();
   /// Ends every exchange that has no reply yet with status 0.
   void FailAll(const std::string& error);
