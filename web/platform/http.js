@@ -1,3 +1,7 @@
+import { LONGEST_SIDE, loadImage } from './pictures.js';
+
+const NO_PICTURE = 'The reply is no picture';
+
 /** The app's HTTP exchanges by number. A reply is [status, body, error]. */
 export class Http {
   #exchanges = new Map();
@@ -78,31 +82,49 @@ function withoutForeignRedirects(url) {
 }
 
 async function fetchReply(url, options, maxBytes, picture) {
-  const { status, statusText, body, headers } = await fetch(url, options);
+  const { status, statusText, body } = await fetch(url, options);
   const bytes = body ? await readAtMost(body.getReader(), maxBytes) : '';
   if (status >= 400) return [status, bytes, `HTTP ${status} ${statusText}`.trim()];
   if (!picture) return [status, bytes, ''];
-  const png = await asPng(bytes, headers.get('Content-Type') ?? '');
-  return png ? [status, png, ''] : [status, new Uint8Array(), 'The reply is no picture'];
+  const [png, error] = await asPng(bytes);
+  return [status, png, error];
 }
 
-/** A picture in any format that the browser shows, as the bytes of a PNG file, or null. */
-async function asPng(bytes, type) {
-  const source = URL.createObjectURL(new Blob([bytes], { type }));
+/**
+ * A picture in a format that a logo or photo comes in, with at most `LONGEST_SIDE` pixels each
+ * way, as [the bytes of a PNG file, '']; or [no bytes, why it is none]. An image element knows its
+ * size once it has loaded, and decodes its pixels only when asked.
+ */
+async function asPng(bytes) {
+  const type = bytes.length > 0 && pictureType(bytes);
+  if (!type) return [new Uint8Array(), NO_PICTURE];
   try {
-    const image = new Image();
-    image.src = source;
+    const image = await loadImage(new Blob([bytes], { type }));
+    const { naturalWidth: width, naturalHeight: height } = image;
+    if (Math.max(width, height) > LONGEST_SIDE) {
+      return [new Uint8Array(), `The picture has more than ${LONGEST_SIDE} pixels a side`];
+    }
     await image.decode();
-    const canvas = document.createElement('canvas');
-    Object.assign(canvas, { width: image.naturalWidth, height: image.naturalHeight });
+    const canvas = Object.assign(document.createElement('canvas'), { width, height });
     canvas.getContext('2d').drawImage(image, 0, 0);
     const png = await new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
-    return new Uint8Array(await png.arrayBuffer());
+    return [new Uint8Array(await png.arrayBuffer()), ''];
   } catch {
-    return null;
-  } finally {
-    URL.revokeObjectURL(source);
+    return [new Uint8Array(), NO_PICTURE];
   }
+}
+
+/**
+ * The type of a PNG, JPEG, GIF or WebP file by the signature it starts with; null for anything
+ * else. SVG is not taken: what drawing one costs depends on its filters, not on its size.
+ */
+function pictureType(bytes) {
+  const head = String.fromCharCode(...bytes.subarray(0, 12));
+  if (head.startsWith('\x89PNG\r\n\x1a\n')) return 'image/png';
+  if (head.startsWith('\xff\xd8\xff')) return 'image/jpeg';
+  if (/^GIF8[79]a/.test(head)) return 'image/gif';
+  if (head.startsWith('RIFF') && head.slice(8) === 'WEBP') return 'image/webp';
+  return null;
 }
 
 async function readAtMost(reader, maxBytes) {

@@ -1,5 +1,8 @@
 import { fetchAsset } from './assets.js';
 
+/** The most pixels that a picture from outside may have each way. */
+export const LONGEST_SIDE = 4096;
+
 const FETCH_SECONDS = 20;
 const FIRST_RETRY_SECONDS = 2;
 const LAST_RETRY_SECONDS = 60;
@@ -52,7 +55,7 @@ export class Pictures {
   async #load(entry, bytes, type) {
     this.#pending++;
     try {
-      entry.image = await decode(new Blob([await bytes], { type }));
+      entry.image = await loadImage(new Blob([await bytes], { type }));
       this.#onArrival(entry.image);
     } finally {
       this.#pending--;
@@ -71,7 +74,8 @@ export class Pictures {
   }
 }
 
-function decode(blob) {
+/** The image of `blob`, once it has loaded: its size is known, its pixels are decoded when used. */
+export function loadImage(blob) {
   const image = new Image();
   return new Promise((resolve, reject) => {
     image.onload = () => resolve(image);
@@ -80,12 +84,12 @@ function decode(blob) {
   }).finally(() => URL.revokeObjectURL(image.src));
 }
 
-/** The size in the header of a file that begins and ends as a whole PNG file does. */
+/** The size in the header of a file that begins and ends as a whole PNG file does, if bounded. */
 function pngSize(bytes) {
   const slice = (start, end) => String.fromCharCode(...bytes.subarray(start, end));
   const whole = slice(0, 16) === '\x89PNG\r\n\x1a\n\0\0\0\rIHDR' && slice(-8, -4) === 'IEND';
   if (!whole) return null;
   const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.length);
   const size = [view.getUint32(16), view.getUint32(20)];
-  return size.includes(0) ? null : size;
+  return size.includes(0) || Math.max(...size) > LONGEST_SIDE ? null : size;
 }
