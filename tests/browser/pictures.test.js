@@ -52,8 +52,8 @@ test('a picture from a backend is taken in a logo’s formats and size only', as
     HTML: [Buffer.from('<html>no picture</html>'), ''],
   };
   for (const [name, [bytes, error]] of Object.entries(refused)) {
-    const reply = await fetchPicture(bytes);
-    assert.deepEqual(reply, { status: 200, error: error || 'The reply is no picture', size: null }, name);
+    const reply = { status: 200, error: error || 'The reply is no picture', size: null };
+    assert.deepEqual(await fetchPicture(bytes), reply, name);
   }
 
   const defined = (png) =>
@@ -66,10 +66,11 @@ test('a picture from a backend is taken in a logo’s formats and size only', as
   await player.assertClean();
 });
 
-/** A picture of that size, drawn by ffmpeg with one of its encoders, such as "mjpeg" or "libwebp". */
+/** A picture of that size, drawn by one of ffmpeg's encoders, such as "mjpeg" or "libwebp". */
 function drawn(format, width, height) {
   const source = ['-f', 'lavfi', '-i', `testsrc2=size=${width}x${height}`, '-frames:v', '1'];
-  return execFileSync('ffmpeg', ['-v', 'error', ...source, '-c:v', format, '-f', 'image2pipe', '-']);
+  const output = ['-c:v', format, '-f', 'image2pipe', '-'];
+  return execFileSync('ffmpeg', ['-v', 'error', ...source, ...output]);
 }
 
 function drawnPng(width, height) {

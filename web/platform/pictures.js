@@ -7,7 +7,7 @@ const FETCH_SECONDS = 20;
 const FIRST_RETRY_SECONDS = 2;
 const LAST_RETRY_SECONDS = 60;
 
-/** The pictures by path: built-in SVG files, fetched when first wanted, and PNG files of the app. */
+/** The pictures by path: built-in SVG files, fetched when first wanted, and the app's PNG files. */
 export class Pictures {
   #entries = new Map();
   #pending = 0;
