@@ -43,6 +43,7 @@ class Strand : public Tracked {
   /// Makes `routine` the innermost of the chain, and the next to run.
   void Enter(RoutineState& routine);
   /// Suspends the chain until a later frame in which the time has passed and `condition` holds.
+  /// Seconds of game time are not over while game time stands still.
   void Wait(double seconds, bool realTime, std::function<bool()> condition = {});
 
  private:
@@ -54,6 +55,7 @@ class Strand : public Tracked {
   long long waitFrame_ = 0;
   double wakeTime_ = 0;
   bool realTime_ = false;
+  bool inGameTime_ = false;
   std::function<bool()> condition_;
 };
 

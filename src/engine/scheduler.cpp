@@ -23,6 +23,7 @@ void Strand::Wait(double seconds, bool realTime, std::function<bool()> condition
   waitFrame_ = Clock().frame;
   wakeTime_ = (realTime ? Clock().realNow : Clock().now) + seconds;
   realTime_ = realTime;
+  inGameTime_ = !realTime && seconds > 0;
   condition_ = std::move(condition);
 }
 
@@ -78,6 +79,9 @@ bool Scheduler::HasEnded(const Entry& entry) {
 
 bool Scheduler::IsDue(const Strand& strand) {
   const FrameClock& clock = Clock();
+  // A popup that stops the time in this frame comes before the routines: what waits for the end of
+  // a few seconds of play, such as an end screen, must not go on under it.
+  if (strand.inGameTime_ && (clock.scale <= 0 || clock.frozen)) return false;
   return clock.frame > strand.waitFrame_ &&
          (strand.realTime_ ? clock.realNow : clock.now) + kTolerance >= strand.wakeTime_ &&
          (!strand.condition_ || strand.condition_());

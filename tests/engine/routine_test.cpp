@@ -38,6 +38,14 @@ struct Runner : Probe {
   }
 };
 
+/// Stops game time in its update, as a popup does that opens in the frame.
+struct TimeStopper : Component {
+  bool stopsNow = false;
+  void OnUpdate() override {
+    if (std::exchange(stopsNow, false)) Clock().scale = 0;
+  }
+};
+
 class Routines : public SceneTest {
  protected:
   Routines() {
@@ -72,6 +80,22 @@ TEST_F(Routines, GameTimeStandsStillAtScaleZeroAndRealTimeDoesNot) {
   Clock().scale = 1;
   app->Wait(0.25 - app->frameSeconds);
   EXPECT_THAT(Probe::Take(), IsEmpty());
+  app->Step();
+  EXPECT_THAT(Probe::Take(), ElementsAre("a.game"));
+}
+
+TEST_F(Routines, GameTimeThatStopsInTheFrameOfTheEndOfAWaitHoldsItUntilTimeRunsAgain) {
+  const Ref<TimeStopper> stopper = a->Owner().Add<TimeStopper>();
+  a->Launch(a->NoteAfter(Seconds(0.5), "game"));
+  a->Launch(a->NoteAfter(NextFrame(), "next"));
+  app->Wait(0.5 - app->frameSeconds);
+  EXPECT_THAT(Probe::Take(), ElementsAre("a.next"));
+
+  stopper->stopsNow = true;
+  app->Step();
+  app->Wait(2);
+  EXPECT_THAT(Probe::Take(), IsEmpty());
+  Clock().scale = 1;
   app->Step();
   EXPECT_THAT(Probe::Take(), ElementsAre("a.game"));
 }

@@ -19,8 +19,10 @@
 namespace tarovin {
 namespace {
 
-/// A small sample, and seeds that once found a race.
-constexpr const char* kUsualSeeds = "1-12:250,2464:1000,2869:1000,2980:1000";
+/// A small sample, and seeds that once found a race: the last three opened a popup in the frame in
+/// which a memory game put up its end screen.
+constexpr const char* kUsualSeeds =
+    "1-12:250,2464:1000,2869:1000,2980:1000,9643:1000,20061:5000,20095:5000";
 constexpr const char* kUsers[] = {"ana", "carla", "sam", "davi", "bia"};
 constexpr Entry kEntries[] = {Entry::Login, Entry::PupilPage, Entry::Login, Entry::TeacherPage};
 constexpr Weather::Climate kClimates[] = {Weather::Climate::Fair, Weather::Climate::Stormy,
