@@ -1,8 +1,12 @@
+#include <limits>
+
 #include "core/director.h"
+#include "engine/camera.h"
 #include "engine/image.h"
 #include "support/activity_test.h"
 #include "support/memory_table.h"
 #include "templates/other/memory/board.h"
+#include "templates/other/memory/peeks.h"
 
 namespace tarovin {
 namespace {
@@ -20,14 +24,16 @@ std::vector<std::string> FaceUp() {
 
 class MemoryTest : public BoardTest {
  protected:
-  /// The mission of each name has the next flag, from `firstFlag` on.
+  /// The first mission, which is the current one, has the flag `firstFlag`; the others have flags
+  /// of their own.
   void DealCards(const std::vector<std::string>& names, const char* variant = "memory/twins",
                  int firstFlag = 2) {
     std::vector<Missao> missions;
     missions.reserve(names.size());
     for (const std::string& name : names) {
+      const int flag = missions.empty() ? firstFlag : -Count(missions);
       missions.push_back(
-          {.flag = firstFlag++, .respostasSprites = {ItemSprite("drum")}, .respostas = {{name}}});
+          {.flag = flag, .respostasSprites = {ItemSprite("drum")}, .respostas = {{name}}});
     }
     Deal(missions, BuildActivity, {.templateName = variant, .necessaryHits = Count(names)});
   }
@@ -114,9 +120,6 @@ TEST_F(MemoryTest, ContentThatDoesNotComeOutEvenIsAFault) {
   DealCards({"A", "A", "B", "B"}, "memory/partners");
   ExpectError("too few pairs");
 
-  DealCards({"A", "B"}, "memory/twins", /*firstFlag=*/1000000);
-  ExpectError("help buttons");
-
   const auto gridOfFour = [](SceneBuilder& scene, ActivityEntry activity) {
     activity.templateName = "memory/twins";
     activity.necessaryHits = 2;
@@ -124,6 +127,30 @@ TEST_F(MemoryTest, ContentThatDoesNotComeOutEvenIsAFault) {
   };
   Deal({{.respostasSprites = {ItemSprite("drum")}, .respostas = {{"A"}}}}, gridOfFour);
   ExpectError("2 cards do not fit a grid of 4");
+}
+
+TEST_F(MemoryTest, TheTrayHasAPlaceForEachHelpButtonAndHoldsNoMoreThanFitOnTheScreen) {
+  const auto places = [] {
+    const Ref<Object> tray = Find("PeekTray");
+    if (!tray) return 0;
+    const auto children = tray->Children();
+    return static_cast<int>(
+        std::count_if(children.begin(), children.end(),
+                      [](const Object& child) { return child.name == "Place"; }));
+  };
+  for (const int flag : {0, 1, 5}) {
+    SCOPED_TRACE(flag);
+    DealCards({"A", "B"}, "memory/twins", flag);
+    EXPECT_EQ(places(), flag);
+    EXPECT_EQ(Count(FindAll<MGShowCardsBehaviour>()), flag);
+    if (const Ref<Object> tray = Find("PeekTray")) {
+      EXPECT_GE(tray->position.y - tray->size.y / 2, -kReferenceSize.y / 2) << "off the screen";
+    }
+  }
+  for (const int flag : {6, std::numeric_limits<int>::max()}) {
+    DealCards({"A", "B"}, "memory/twins", flag);
+    ExpectError("no room for");
+  }
 }
 
 class MemoryInAppTest : public ActivityTest {

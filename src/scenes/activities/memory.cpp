@@ -84,25 +84,32 @@ void AddCountdown(SceneBuilder& scene, const theme::Palette& palette) {
 }
 
 /// The peeks stand in a tray of their own, clear of the backdrop, in which each one spent leaves
-/// its place empty.
+/// its place empty. It reaches down towards the foot of the screen, and holds what fits there.
 void AddHelpButtons(SceneBuilder& scene, const theme::Palette& palette) {
   constexpr float kTop = 230;
   constexpr float kPitch = 150;
   constexpr float kMargin = 22;
-  const auto peeks = static_cast<float>(std::max(CurrentMission().GetFlag(), 1));
-  const float height = peeks * kPitch + 2 * kMargin;
-  Object& tray = kit::Tray(scene.Stage(), "PeekTray",
-                           {kit::kConfirmPlace.x, kTop + kPitch / 2 + kMargin - height / 2},
-                           {kPitch + 2 * kMargin, height});
-  for (int i = 0; i < static_cast<int>(peeks); ++i) {
-    kit::Ring(tray.Add("Place", {0, height / 2 - kMargin - kPitch * (static_cast<float>(i) + 0.5f)},
-                       {132, 132}),
-              66, 6, Lerp(palette.soft, palette.main, 0.3f));
+  constexpr float kTrayTop = kTop + kPitch / 2 + kMargin;
+  constexpr int kMostPeeks =
+      static_cast<int>((kTrayTop + kReferenceSize.y / 2 - 2 * kMargin) / kPitch);
+
+  const int peeks = std::clamp(CurrentMission().GetFlag(), 0, kMostPeeks);
+  if (peeks > 0) {
+    const float height = static_cast<float>(peeks) * kPitch + 2 * kMargin;
+    Object& tray =
+        kit::Tray(scene.Stage(), "PeekTray", {kit::kConfirmPlace.x, kTrayTop - height / 2},
+                  {kPitch + 2 * kMargin, height});
+    for (int i = 0; i < peeks; ++i) {
+      const float y = height / 2 - kMargin - kPitch * (static_cast<float>(i) + 0.5f);
+      kit::Ring(tray.Add("Place", {0, y}, {132, 132}), 66, 6,
+                Lerp(palette.soft, palette.main, 0.3f));
+    }
   }
 
   Object& first = scene.Add("Helps", {kit::kConfirmPlace.x, kTop});
   const Ref<MGShowCardsManager> helps = first.Add<MGShowCardsManager>();
   helps->refObjectCreate = first;
+  helps->mostButtons = kMostPeeks;
   helps->objectShowCard = {"PeekButton", [palette](Object& button) {
                              button.scale = kInPixels;
                              button.size = {150, 150};

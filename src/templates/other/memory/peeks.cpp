@@ -11,7 +11,6 @@ namespace tarovin {
 namespace {
 
 constexpr int kRevealEndedEffect = 4;
-constexpr int kMostPeeks = 20;
 
 // Where the countdowns start. Zero is shown for a second too.
 constexpr int kOpeningCount = 8;
@@ -45,7 +44,7 @@ Routine MGStarter::StartCountdown() {
 
 void MGShowCardsManager::ShowCards() {
   const int peeks = CurrentMission().GetFlag();
-  if (peeks > kMostPeeks) throw Fault("no board has room for {} help buttons", peeks);
+  if (peeks > mostButtons) throw Fault("the board has no room for {} help buttons", peeks);
   for (int i = 0; i < peeks; ++i) {
     Object& button = Instantiate(objectShowCard);
     const float drop = static_cast<float>(i) * button.Get<Renderer>()->WorldBounds().height;

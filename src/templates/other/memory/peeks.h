@@ -17,11 +17,14 @@ class MGStarter : public Component, public IStartCountdown {
 };
 
 /// Stacks as many help buttons as the current mission's flag says. They are used from the lowest.
+/// More than the scene has room for is a fault of the content.
 class MGShowCardsManager : public Component, public IMGShowCards {
  public:
   Prefab objectShowCard;
   /// Where the highest one goes.
   Ref<Object> refObjectCreate;
+  /// How many the scene has room for.
+  int mostButtons = 0;
   std::vector<Ref<Object>> listObjectsShowCard;
 
   void ShowCards() override;
