@@ -60,6 +60,7 @@ std::string ToLower(const std::string& text) { return Platform().unicode.ToLower
 std::string WithoutAccents(const std::string& text) {
   return Platform().unicode.WithoutAccents(text);
 }
+bool HasLetters(const std::string& text) { return Platform().unicode.HasLetters(text); }
 
 std::optional<int> TryParseInt(std::string_view text) {
   std::string digits = Trim(text);

@@ -23,6 +23,8 @@ std::vector<std::string> Characters(std::string_view text);
 std::string ToUpper(const std::string& text);
 std::string ToLower(const std::string& text);
 std::string WithoutAccents(const std::string& text);
+/// Whether a letter of any script is in it: a number or a sign such as "×" has none.
+bool HasLetters(const std::string& text);
 
 /// A decimal 32-bit integer, with an optional sign and white space around it.
 std::optional<int> TryParseInt(std::string_view text);

@@ -1,5 +1,6 @@
 #include "engine/text.h"
 
+#include "engine/line_breaker.h"
 #include "engine/services.h"
 #include "engine/strings.h"
 
@@ -22,7 +23,7 @@ std::vector<std::string> CutToWidth(const std::string& line, float width, Measur
 
 const Text::Layout& Text::Laid() const {
   const auto madeFrom =
-      std::tie(text, font, fontSize, minFontSize, lineSpacing, wraps, Owner().size);
+      std::tie(text, font, fontSize, minFontSize, lineSpacing, wraps, balanced, Owner().size);
   if (layout_.madeFrom == madeFrom) return layout_;
   layout_.madeFrom = madeFrom;
 
@@ -52,16 +53,13 @@ void Text::Break(float size) const {
 
   std::vector<Line> lines;
   for (const std::string& paragraph : Split(text, '\n')) {
-    const auto words = wraps && room.x > 0 ? Split(paragraph, ' ') : std::vector{paragraph};
-    lines.push_back({words.front()});
-    for (std::size_t i = 1; i < words.size(); ++i) {
-      std::string longer = lines.back().text + " " + words[i];
-      if (widthOf(longer) <= room.x) {
-        lines.back().text = std::move(longer);
-      } else {
-        lines.push_back({words[i]});
-      }
+    if (!wraps || room.x <= 0) {
+      lines.push_back({paragraph});
+      continue;
     }
+    auto broken = balanced ? EvenLines(WordsKeepingSigns(paragraph), room.x, widthOf)
+                           : FilledLines(Split(paragraph, ' '), room.x, widthOf);
+    for (std::string& line : broken) lines.push_back({std::move(line)});
   }
 
   // The first line needs its letters' height only, not its leading.
@@ -101,6 +99,12 @@ Rect Text::LocalBounds() const {
   Rect bounds = boundsOf(lines.front());
   for (const Line& line : lines) bounds = bounds.Union(boundsOf(line));
   return bounds;
+}
+
+std::vector<std::string> Text::ShownLines() const {
+  std::vector<std::string> shown;
+  for (const Line& line : Laid().lines) shown.push_back(line.text);
+  return shown;
 }
 
 float Text::WidthOf(const std::string& line) const {

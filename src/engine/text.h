@@ -26,6 +26,9 @@ class Text : public Renderer {
   float minFontSize = 0;  ///< 0: it never shrinks.
   float lineSpacing = 1;
   bool wraps = true;  ///< Otherwise a line may be wider than the rectangle.
+  /// For a heading or a question: each paragraph on as few lines as it needs, as even as they can
+  /// be, where a number or a sign ("3?", "+") stays with the word before it.
+  bool balanced = false;
   Align align = Align::Center;
   VerticalAlign verticalAlign = VerticalAlign::Middle;
   float outlineWidth = 0;
@@ -38,6 +41,8 @@ class Text : public Renderer {
   /// The font size that it is shown at, and whether even that sticks out of its rectangle.
   float ShownFontSize() const { return Laid().fontSize; }
   bool Overflows() const { return !Laid().fits; }
+  /// What each of its lines shows.
+  std::vector<std::string> ShownLines() const;
   /// The width of `line` in this text's font at its shown size.
   float WidthOf(const std::string& line) const;
 
@@ -55,7 +60,7 @@ class Text : public Renderer {
  private:
   /// The broken lines, kept for as long as what they were made from stays the same.
   struct Layout {
-    std::tuple<std::string, Font, float, float, float, bool, Vec2> madeFrom;
+    std::tuple<std::string, Font, float, float, float, bool, bool, Vec2> madeFrom;
     std::vector<Line> lines;
     float fontSize = 0;
     bool fits = true;

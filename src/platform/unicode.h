@@ -12,6 +12,8 @@ class Unicode {
   virtual std::string ToLower(const std::string& text) const = 0;
   /// Decomposes, drops the non-spacing marks and composes the rest: "Maçã" becomes "Maca".
   virtual std::string WithoutAccents(const std::string& text) const = 0;
+  /// Whether any of its characters is a letter, of any script: "3?", "×" and "−" have none.
+  virtual bool HasLetters(const std::string& text) const = 0;
 };
 
 }  // namespace tarovin::platform

@@ -47,5 +47,15 @@ TEST(Unicode, ChangesCaseAndDropsAccentsEvenAmongBadBytes) {
   EXPECT_EQ(unicode.WithoutAccents(""), "");
 }
 
+TEST(Unicode, FindsLettersOfAnyScriptAndNoneInNumbersSignsOrBadBytes) {
+  const Utf8ProcUnicode unicode;
+  for (const char* text : {"a", "3a", "ç", "\xffÉ", "Ω", "日"}) {
+    EXPECT_TRUE(unicode.HasLetters(text)) << text;
+  }
+  for (const char* text : {"", "3?", "×", "−", "+", "½", "🐒", "\xc3", "\xff\xfe"}) {
+    EXPECT_FALSE(unicode.HasLetters(text)) << text;
+  }
+}
+
 }  // namespace
 }  // namespace tarovin::platform

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <map>
 
 #include "core/director.h"
@@ -19,8 +20,8 @@ using Phase = platform::PointerEvent::Phase;
 class CuttingTest : public BoardTest {
  protected:
   /// Two missions whose only right answer is the last.
-  void DealAnswers(int count = 5) {
-    Missao mission;
+  void DealAnswers(int count = 5, const std::string& question = "") {
+    Missao mission{.pergunta = question};
     for (int i = 1; i <= count; ++i) mission.respostas.push_back({std::to_string(i), i == count});
     Deal({mission, mission}, BuildActivity, *ActivityNumbered(55));
   }
@@ -216,6 +217,27 @@ TEST_F(CuttingTest, ACutTargetDimsItsIconAndFliesNoMore) {
   const auto& left = *LOManager::instance()->LO_load(kMissionList);
   EXPECT_EQ(Count(left), 10);
   for (const auto& object : left) EXPECT_NE(object->name, "Maçãmission");
+}
+
+TEST_F(CuttingTest, TheBoardStartsASentenceOnALineAndKeepsSignsWithTheirNumbers) {
+  DealAnswers(5, "Quanto dá 3 × 2 no total? Corte a resposta!");
+  const auto lines = Find("QuestionBoard")->FindChild("Question")->Get<Text>()->ShownLines();
+  ASSERT_GE(lines.size(), 3u);
+  for (const std::string& line : lines) EXPECT_TRUE(HasLetters(Split(line, ' ').front())) << line;
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.starts_with("Corte"); }));
+}
+
+TEST_F(CuttingTest, AQuestionOfAnyLengthIsOnTheBoardAtOnce) {
+  // As long as the damage set makes one: repeated with a letter in between, it is a single sentence
+  // of hundreds of words.
+  const std::string question = "Corte uma palavra que começa com B!";
+  std::string oversized = question;
+  while (oversized.size() < 3000) oversized += question + "ã";
+  const auto start = std::chrono::steady_clock::now();
+  DealAnswers(5, oversized);
+  EXPECT_FALSE(Find("QuestionBoard")->FindChild("Question")->Get<Text>()->ShownLines().empty());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST_F(SceneTest, APoolLendsIdleObjectsAndForgetsListsWithoutDestroyingThem) {

@@ -10,6 +10,7 @@ class Utf8ProcUnicode : public Unicode {
   std::string ToUpper(const std::string& text) const override;
   std::string ToLower(const std::string& text) const override;
   std::string WithoutAccents(const std::string& text) const override;
+  bool HasLetters(const std::string& text) const override;
 };
 
 }  // namespace tarovin::platform

@@ -59,6 +59,9 @@ class WebUnicode final : public Unicode {
   std::string WithoutAccents(const std::string& text) const override {
     return js::Call("unicode.withoutAccents", text).String();
   }
+  bool HasLetters(const std::string& text) const override {
+    return js::Call("unicode.hasLetters", text).Bool();
+  }
 };
 
 }  // namespace tarovin::platform

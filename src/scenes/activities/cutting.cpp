@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <limits>
 
 #include "engine/camera.h"
 #include "engine/effects.h"
@@ -45,9 +44,7 @@ class StaysOnTheBoard : public Component {
   double shownAt_ = 0;
 };
 
-/// Shows on its own, narrow text what `source` shows: each sentence from a line of its own, broken
-/// into as few lines of even width as fit, so that no word is left alone on a line; a number or a
-/// sign such as "+" or "3?" stays with the word before it.
+/// Shows on its own, narrow text what `source` shows, each sentence from a line of its own.
 class Echo : public Component {
  public:
   Ref<Text> source;
@@ -56,85 +53,23 @@ class Echo : public Component {
   void OnLateUpdate() override {
     if (source->text == echoed_) return;
     echoed_ = source->text;
-    Text& shown = *Owner().Get<Text>();
-    std::string lines;
-    for (const auto& sentence : Sentences(echoed_)) {
-      if (!lines.empty()) lines += '\n';
-      lines += Balanced(shown, sentence);
+    std::vector<std::string> sentences(1);
+    for (const std::string& word : Split(echoed_, ' ')) {
+      if (word.empty()) continue;
+      std::string& sentence = sentences.back();
+      sentence += sentence.empty() ? word : " " + word;
+      if (std::string_view("?!.").find(word.back()) != std::string_view::npos) {
+        sentences.emplace_back();
+      }
     }
-    shown.text = lines;
+    if (sentences.size() > 1 && sentences.back().empty()) sentences.pop_back();
+    Owner().Get<Text>()->text = Join(sentences, "\n");
   }
 
  private:
-  static bool EndsSentence(const std::string& word) {
-    return !word.empty() && std::string_view("?!.").find(word.back()) != std::string_view::npos;
-  }
-  // Bytes of accented letters are above 127.
-  static bool HasLetters(const std::string& word) {
-    return std::any_of(word.begin(), word.end(), [](char c) {
-      return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) > 127;
-    });
-  }
-
-  /// The sentences of `text`, each as the pieces that a line may break between.
-  static std::vector<std::vector<std::string>> Sentences(const std::string& text) {
-    std::vector<std::vector<std::string>> sentences(1);
-    for (const std::string& word : Split(text, ' ')) {
-      if (word.empty()) continue;
-      auto& pieces = sentences.back();
-      if (!pieces.empty() && !HasLetters(word)) {
-        pieces.back() += " " + word;
-      } else {
-        pieces.push_back(word);
-      }
-      if (EndsSentence(word)) sentences.emplace_back();
-    }
-    if (sentences.back().empty()) sentences.pop_back();
-    return sentences;
-  }
-
-  /// `pieces` on the fewest lines that fit the width of `text`, with the widest line as narrow as
-  /// it can be.
-  static std::string Balanced(const Text& text, const std::vector<std::string>& pieces) {
-    const auto count = pieces.size();
-    const auto widthOf = [&](std::size_t from, std::size_t to) {
-      std::string line = pieces[from];
-      for (std::size_t i = from + 1; i < to; ++i) line += " " + pieces[i];
-      return Platform().painter.TextWidth(text.font, line) * text.fontSize;
-    };
-    // widest[n][i]: the narrowest widest line of the first i pieces on n lines; cut[n][i] where the
-    // last of those lines starts.
-    constexpr float kNever = std::numeric_limits<float>::infinity();
-    std::vector<std::vector<float>> widest(count + 1, std::vector<float>(count + 1, kNever));
-    std::vector<std::vector<std::size_t>> cut(count + 1, std::vector<std::size_t>(count + 1, 0));
-    widest[0][0] = 0;
-    std::size_t lines = count;
-    for (std::size_t n = 1; n <= count; ++n) {
-      for (std::size_t i = n; i <= count; ++i) {
-        for (std::size_t j = n - 1; j < i; ++j) {
-          const float width = std::max(widest[n - 1][j], widthOf(j, i));
-          if (width < widest[n][i]) {
-            widest[n][i] = width;
-            cut[n][i] = j;
-          }
-        }
-      }
-      if (widest[n][count] <= text.Owner().size.x) {
-        lines = n;
-        break;
-      }
-    }
-    std::string shown;
-    for (std::size_t n = lines, end = count; n > 0; end = cut[n][end], --n) {
-      std::string line = pieces[cut[n][end]];
-      for (std::size_t i = cut[n][end] + 1; i < end; ++i) line += " " + pieces[i];
-      shown = n == lines ? line : line + "\n" + shown;
-    }
-    return shown;
-  }
-
   std::string echoed_;
 };
+
 constexpr const char* kSplashPicture = "Shapes/splash";
 enum SortingOrder { kSplashOrder, kObjectOrder };
 
@@ -264,6 +199,7 @@ void AddQuestionBoard(SceneBuilder& scene, const kit::Frame& frame) {
   Text& question = kit::Label(board, "Question", {}, board.size - Vec2{36, 36},
                               {.size = 48, .font = Font::Reading});
   question.lineSpacing = 0.95f;
+  question.balanced = true;
   question.Owner().Add<Echo>().source = frame.prompt;
 }
 
