@@ -60,6 +60,8 @@ void ScenesTransitioner::OnEnable() {
   if (!KeepFirst(*this)) return;
   Scenes().sceneLoaded.Add(*this, &ScenesTransitioner::OnLevelFinishedLoading);
   image_ = Owner().Child(0).Get<Renderer>();
+  // Its marks tell the painters what lies under it: the screen that is left or entered.
+  image_->coversScreen = true;
   firstTime_ = true;
 }
 

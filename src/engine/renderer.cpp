@@ -27,7 +27,8 @@ void Brush::Put(decltype(platform::Mark::shape) shape, const Rect& rect, float a
                       toScreen_ * kFlip,
                       clip_,
                       std::min(opacity_ * alpha, 1.0f),
-                      zooming_};
+                      zooming_,
+                      coversScreen_};
   if (mark.opacity > 0 && !rect.Empty() && !mark.Bounds().Empty())
     marks_.push_back(std::move(mark));
 }
@@ -81,6 +82,7 @@ void Renderer::Paint(std::vector<platform::Mark>& marks, const Placement<Rendere
   // A size that changes in steps, with still frames between them, is still a zoom: a picture is
   // rasterised at its exact size only once it has kept that for a moment.
   brush.zooming_ = shownBefore && frame - lastZoomFrame_ <= kZoomSettlingFrames;
+  brush.coversScreen_ = coversScreen;
   lastStretch_ = stretch;
 
   if (fillAmount < 1) {

@@ -35,6 +35,7 @@ class Brush {
   Rect clip_;
   float opacity_;
   bool zooming_ = false;
+  bool coversScreen_ = false;
 };
 
 /// The base of every component that is seen. One class serves the world and the canvases alike.
@@ -49,6 +50,11 @@ class Renderer : public Component {
   /// layer the greater order over the smaller.
   std::string sortingLayer = "Default";
   int sortingOrder = 0;
+
+  /// Whatever it draws lies over all of the screen, as the mask of a change of screen does. The
+  /// painters rely on it: what lies under such a mark is painted once while the mark fades, and
+  /// given more time while it hides everything.
+  bool coversScreen = false;
 
   /// What it covers in its object's space, and in the world.
   virtual Rect LocalBounds() const { return Owner().LocalRect(); }

@@ -60,6 +60,9 @@ struct Mark {
   float opacity = 1;
   /// Its size on screen is changing from frame to frame: a raster of a nearby size will do.
   bool zooming = false;
+  /// It is the mask of a change of screen: it lies over the marks before it wherever they change,
+  /// and they show only as far as its colors and its opacity let them through.
+  bool coversScreen = false;
 
   bool operator==(const Mark&) const = default;
   /// The screen pixels that it may touch, with a margin for smoothing and snapping.

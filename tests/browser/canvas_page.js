@@ -9,7 +9,8 @@ import { LAPTOP, openBrowser } from './player.js';
  * damages the whole canvas and paints those boxes, and `idle()`, which does the work that waits for
  * the page to be idle, there and then. A box is `{box, color}`, its top left corner, size and color
  * as the app sends them, and may be given a `bottom` color, a `radius`, a `border` of some
- * `borderWidth`, an `opacity`, a `scale` from its space to the canvas's and a `clip` on the canvas.
+ * `borderWidth`, an `opacity`, a `scale` from its space to the canvas's, a `clip` on the canvas,
+ * and be the mask of a change of screen, `coversScreen`.
  */
 export async function openCanvasPage(t, width, height) {
   const [server, player] = await Promise.all([startServer(t), openBrowser(t, LAPTOP)]);
@@ -29,9 +30,11 @@ export async function openCanvasPage(t, width, height) {
         const numbers = [1, 0, 0, width, height];
         for (const { box, color, bottom = color, radius = 0, clip, ...more } of list) {
           const { border = [0, 0, 0, 0], borderWidth = 0, opacity = 1, scale = 1 } = more;
+          const { coversScreen = false } = more;
           const bounds = box.map((value) => value * scale);
           numbers.push(1, ...box, scale, 0, 0, scale, 0, 0, ...(clip ?? bounds), ...bounds);
-          numbers.push(opacity, 0, radius, ...color, ...bottom, borderWidth, ...border);
+          numbers.push(opacity, 0, Number(coversScreen), radius, ...color, ...bottom);
+          numbers.push(borderWidth, ...border);
         }
         return new Float32Array(numbers);
       };

@@ -67,3 +67,31 @@ test('marks copied from their stamps show what they show drawn anew, among other
     );
   }
 });
+
+test('what the opaque mask of a change of screen hides is stamped from its first frame', async (t) => {
+  const page = await openCanvasPage(t, WIDTH, HEIGHT);
+  const sheet = { box: [0, 0, WIDTH, HEIGHT], color: [1, 1, 1, 1] };
+  const mask = { ...sheet, coversScreen: true };
+  const overs = [sheet, { ...mask, opacity: 0.5 }, mask];
+  const copies = await page.evaluate(
+    ([face, overs]) => {
+      const { Painter, canvas, context, boxes } = window.painting;
+      const { drawImage } = context;
+      let copied = 0;
+      context.drawImage = function (...values) {
+        copied++;
+        return drawImage.apply(this, values);
+      };
+      return overs.map((over) => {
+        const painter = new Painter(canvas, () => {}, new AbortController().signal);
+        copied = 0;
+        painter.paint(boxes([face, over]), '');
+        return copied;
+      });
+    },
+    [FACE, overs],
+  );
+  // An opaque box over all of the screen that is not the mask may be shown for long: its first
+  // frame does not pay for stamps; nor does one that a fading mask lets show through.
+  assert.deepEqual(copies, [0, 0, 1]);
+});

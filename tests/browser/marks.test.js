@@ -2,9 +2,10 @@
 // packed, and a shape that it hands out again must look exactly as the one it stands for.
 
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import test from 'node:test';
 
-import { JobReader, unpackJob } from '../../web/platform/marks.js';
+import { JobReader, keyOf, unpackJob } from '../../web/platform/marks.js';
 
 const PLACE = { box: [0, 0, 10, 10], transform: [2, 0, 0, 2, 3, 4], clip: [0, 0, 90, 90] };
 
@@ -14,7 +15,8 @@ function packed(marks) {
   const texts = [];
   for (const { kind, shape, text, x = 0, opacity = 1 } of marks) {
     const { box, transform, clip } = PLACE;
-    numbers.push(kind, x, ...box.slice(1), ...transform, ...clip, x, ...box.slice(1), opacity, 0);
+    const place = [...box.slice(1), ...transform, ...clip, x, ...box.slice(1)];
+    numbers.push(kind, x, ...place, opacity, 0, 0);
     numbers.push(...shape);
     if (text !== undefined) texts.push(`${text}\0`);
   }
@@ -32,6 +34,84 @@ const text = (words, size = 30) => ({
   shape: [1, size, 0.1, 0.2, 0.3, 1, 0, 1, 1, 1, 1],
 });
 const polygon = () => ({ kind: 3, shape: [3, 0, 0, 5, 0, 5, 5, 1, 0, 0, 0.5] });
+
+test('a job that the app packed is read with every field of every kind of mark', () => {
+  // Packed by tests/platform/packed_job_test.cpp, which checks that the app packs it so.
+  const packedByApp = new URL('packed_job.json', import.meta.url);
+  const { numbers, texts } = JSON.parse(readFileSync(packedByApp, 'utf8'));
+  const { damage, marks } = unpackJob(new Float32Array(numbers), texts);
+  const f = Math.fround;
+  const rect = (x, y, width, height) => ({ x, y, width, height });
+  const color = (r, g, b, alpha) => ({ r, g, b, alpha });
+  const [teal, white] = [color(51, 153, 102, 1), color(255, 255, 255, 1)];
+  const screen = rect(0, 0, 200, 100);
+  const mark = (shape, box, transform, clip, bounds, opacity = 1, more = {}) => ({
+    box,
+    transform,
+    clip,
+    bounds,
+    opacity,
+    zooming: 0,
+    coversScreen: 0,
+    shape,
+    ...more,
+  });
+  assert.deepEqual(damage, [screen]);
+  const read = marks.map((each) => {
+    const { corners } = each.shape;
+    return corners ? { ...each, shape: { ...each.shape, corners: [...corners] } } : each;
+  });
+  assert.deepEqual(read, [
+    mark(
+      { kind: 'picture', path: 'islands/rio', tint: color(255, 153, 51, 1), flat: 0, gray: 1 },
+      rect(-10, -5, 20, 10),
+      [2, 0, 0, 2, 100, 50],
+      screen,
+      rect(78, 38, 44, 24),
+      0.5,
+      { zooming: 1 },
+    ),
+    mark(
+      {
+        kind: 'box',
+        radius: 6,
+        top: white,
+        bottom: color(0, 0, 0, 0.5),
+        borderWidth: 2,
+        border: teal,
+      },
+      screen,
+      [1, 0, 0, 1, 0, 0],
+      screen,
+      rect(-1, -1, 202, 102),
+      1,
+      { coversScreen: 1 },
+    ),
+    mark(
+      {
+        kind: 'text',
+        text: 'Olá, mundo',
+        font: 1,
+        size: 30,
+        color: teal,
+        outlineWidth: 3,
+        outline: white,
+      },
+      rect(-4.5, -10.5, 60, 45),
+      [1, 0, 0, 1, 20, 70],
+      rect(10, 10, 50, 50),
+      rect(13.5, 57.5, 47.5, 3.5),
+      0.25,
+    ),
+    mark(
+      { kind: 'polygon', corners: [0, 0, 4, 0, 4, 3], color: color(255, 0, 0, 0.75) },
+      rect(0, 0, 4, 3),
+      [0, -1, 1, 0, 150, 20],
+      screen,
+      rect(148, 14, 7, 8),
+    ),
+  ].map((expected) => ({ ...expected, opacity: f(expected.opacity) })));
+});
 
 test('a job is read as it was packed, whatever the job before it held', () => {
   const reader = new JobReader();
@@ -59,7 +139,7 @@ test('a shape that looks the same is handed out again, and a changed one is new'
   assert.equal(later[2], round);
   assert.equal(later[3], hello);
   assert.notEqual(later[0], round);
-  assert.notEqual(later[4], corners, 'corners are lent, so a polygon is always new');
+  assert.equal(later[4], corners);
   assert.notEqual(later[5], hello);
   assert.equal(later[5].size, 31);
 
@@ -70,4 +150,33 @@ test('a shape that looks the same is handed out again, and a changed one is new'
   assert.equal(faded[2], round);
   assert.equal(round.radius, 4);
   assert.equal(round.top.alpha, 1);
+});
+
+test('a shape is a value: its corners are its own, and its key tells each field apart', () => {
+  const reader = new JobReader();
+  const [numbers, texts] = packed([polygon(), text('Olá')]);
+  const [corners, hello] = reader.read(numbers, texts).marks.map(({ shape }) => shape);
+  const kept = keyOf(corners);
+  numbers.fill(0);
+  reader.read(...packed([box(1)]));
+  assert.deepEqual([...corners.corners], [0, 0, 5, 0, 5, 5]);
+  assert.equal(keyOf(corners), kept);
+
+  // Shapes that differ in any one field have keys of their own; those that look alike, one key.
+  const keys = new Set();
+  const marks = [
+    box(4),
+    box(5),
+    box(4, 0.5),
+    text('Olá'),
+    text('Olá', 31),
+    text('Olá" 1'),
+    polygon(),
+    { ...polygon(), shape: [3, 0, 0, 5, 0, 5, 6, 1, 0, 0, 0.5] },
+    picture('a'),
+    picture('a', 1),
+  ];
+  for (const each of marks) keys.add(keyOf(unpackJob(...packed([each])).marks[0].shape));
+  assert.equal(keys.size, marks.length);
+  assert.equal(keyOf(unpackJob(...packed([text('Olá')])).marks[0].shape), keyOf(hello));
 });

@@ -68,17 +68,15 @@ async function openPage(t) {
           await new Promise((resolve) => idle(resolve));
         }
         const stamps = marks.map((mark) => {
-          sprites.polygon(revive(mark));
-          if (!late) return sprites.polygon(revive(mark));
-          // A frame without the time leaves the stamp to an idle spell, by when the numbers that
-          // the polygon's corners were lent from hold the next job.
+          const shown = revive(mark);
+          sprites.polygon(shown);
+          if (!late) return sprites.polygon(shown);
+          // A frame without the time leaves the stamp to an idle spell.
           sprites.startFrame(0);
-          const lent = revive(mark);
-          sprites.polygon(lent);
-          lent.shape.corners.fill(0);
+          sprites.polygon(shown);
           for (const work of due.splice(0)) work({ didTimeout: false, timeRemaining: () => 1000 });
           sprites.startFrame();
-          return sprites.polygon(revive(mark));
+          return sprites.polygon(shown);
         });
         const stamped = pixels((context) => {
           for (const { image, x, y } of stamps) context.drawImage(image, x, y);

@@ -8,7 +8,8 @@ import { Rasters } from '../../build/web/site/platform/rasters.js';
 import { startServer } from './demo_server.js';
 import { LAPTOP, openBrowser } from './player.js';
 
-const PLAIN = { tint: { r: 255, g: 255, b: 255 }, flat: false, gray: false };
+const WHITE = { r: 255, g: 255, b: 255 };
+const PLAIN = { kind: 'picture', path: 'a', tint: WHITE, flat: false, gray: false };
 
 /** Canvases whose drawing of a picture takes `drawMs`, and the idle callbacks that are due. */
 function fakePage(drawMs) {
@@ -138,15 +139,19 @@ test('a picture that has arrived has a raster to stand in for its first size', (
   assert.equal(page.drawn, 2);
 
   rasters.beginFrame(0);
-  assert.deepEqual(size(rasters.get(small, PLAIN, 200, 200, false)), [100, 100]);
+  const standIn = rasters.get(small, PLAIN, 200, 200, false);
+  assert.deepEqual(size(standIn), [100, 100]);
   assert.deepEqual(size(rasters.get(large, PLAIN, 700, 350, false)), [512, 256]);
-  // A tinted picture is not shown in the plain one's colors.
+  // A gray picture is not shown in the plain one's colors, but from a gray copy of its stand-in.
   const gray = { ...PLAIN, gray: true };
-  assert.deepEqual(size(rasters.get(small, gray, 200, 200, false)), [200, 200]);
-  assert.equal(page.drawn, 3);
+  const grayStandIn = rasters.get(small, gray, 200, 200, false);
+  assert.deepEqual(size(grayStandIn), [100, 100]);
+  assert.notEqual(grayStandIn, standIn);
+  assert.equal(page.drawn, 2);
 
+  // Its own raster is colored from the plain one's, which the picture is drawn into only once.
   page.runIdle(1000);
-  assert.equal(page.drawn, 5);
+  assert.equal(page.drawn, 4);
   assert.equal(repaints, 1);
   rasters.beginFrame(0);
   assert.deepEqual(size(rasters.get(large, PLAIN, 700, 350, false)), [700, 350]);
@@ -158,7 +163,7 @@ test('a picture that has arrived has a raster to stand in for its first size', (
 test('a tinted picture has the colors that multiplying its pixels by the tint gives', async (t) => {
   const [server, player] = await Promise.all([startServer(t), openBrowser(t, LAPTOP)]);
   await player.page.goto(server.loginPage);
-  const worst = await player.page.evaluate(async () => {
+  const found = await player.page.evaluate(async () => {
     const { Rasters } = await import('/platform/rasters.js');
     const svg = `<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
       <linearGradient id="g"><stop offset="0" stop-color="#f80" stop-opacity="0.3"/>
@@ -175,26 +180,32 @@ test('a tinted picture has the colors that multiplying its pixels by the tint gi
       return context.getImageData(0, 0, 64, 64).data;
     };
     const rasters = new Rasters();
-    const look = (tint, gray) => ({ tint, gray, flat: false });
+    const look = (tint, gray) => ({ kind: 'picture', path: 'a', tint, gray, flat: false });
     const plain = read(rasters.get(image, look({ r: 255, g: 255, b: 255 }, false), 64, 64));
-    return [look({ r: 200, g: 100, b: 50 }, false), look({ r: 255, g: 220, b: 120 }, true)].map(
-      (shape) => {
-        const tinted = read(rasters.get(image, shape, 64, 64));
-        const scales = [shape.tint.r, shape.tint.g, shape.tint.b].map((channel) => channel / 255);
-        let most = 0;
-        for (let at = 0; at < plain.length; at += 4) {
-          const [r, g, b, alpha] = plain.subarray(at, at + 4);
-          const gray = 0.2126 * r + 0.7152 * g + 0.0722 * b;
-          const colors = shape.gray ? [gray, gray, gray] : [r, g, b];
-          const wanted = colors.map((value, channel) => value * scales[channel]);
-          const off = wanted.map((value, channel) => Math.abs(value - tinted[at + channel]));
-          // Where the picture is all but clear, its colors hardly show.
-          const seen = off.map((by) => (by * alpha) / 255);
-          most = Math.max(most, ...seen, Math.abs(alpha - tinted[at + 3]));
-        }
-        return most;
-      },
-    );
+    const looks = [
+      look({ r: 200, g: 100, b: 50 }, false),
+      look({ r: 255, g: 220, b: 120 }, true),
+      look({ r: 255, g: 255, b: 255 }, true),
+    ];
+    const worst = looks.map((shape) => {
+      const tinted = read(rasters.get(image, shape, 64, 64));
+      const scales = [shape.tint.r, shape.tint.g, shape.tint.b].map((channel) => channel / 255);
+      let most = 0;
+      for (let at = 0; at < plain.length; at += 4) {
+        const [r, g, b, alpha] = plain.subarray(at, at + 4);
+        const gray = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+        const colors = shape.gray ? [gray, gray, gray] : [r, g, b];
+        const wanted = colors.map((value, channel) => value * scales[channel]);
+        const off = wanted.map((value, channel) => Math.abs(value - tinted[at + channel]));
+        // Where the picture is all but clear, its colors hardly show.
+        const seen = off.map((by) => (by * alpha) / 255);
+        most = Math.max(most, ...seen, Math.abs(alpha - tinted[at + 3]));
+      }
+      return most;
+    });
+    // Graying takes no filter of the page's own: adding one has the browser look at it all again.
+    return { worst, filters: document.querySelectorAll('filter').length };
   });
-  for (const most of worst) assert.ok(most <= 3, `off by ${most}`);
+  for (const most of found.worst) assert.ok(most <= 3, `off by ${most}`);
+  assert.equal(found.filters, 0);
 });

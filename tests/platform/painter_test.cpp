@@ -145,9 +145,11 @@ TEST_F(PainterTest, APreparedPictureIsReadOnceForAllItsSizesAndOnlyTheLastFewSta
 TEST_F(PainterTest, AFadingSheetShowsWhatLiesUnderItAsItIsNow) {
   const auto frame = [](float left, float veil) {
     const Color sheet = Color::Hex(0xFFFFFF).WithAlpha(veil);
-    return std::vector<Mark>{
+    std::vector<Mark> marks{
         OnScreen(PictureMark{"flag"}), OnScreen(Solid(0x00FF00), {left, 20, 40, 40}),
         OnScreen(BoxMark{0, sheet, sheet}), OnScreen(Solid(0x202020), {80, 40, 20, 20})};
+    marks[2].coversScreen = true;
+    return marks;
   };
   const auto differences = [&](const std::vector<Mark>& marks, const Rect& area) {
     const Surface captured = DecodePng(painter.Capture(marks, kScreen.Size()));

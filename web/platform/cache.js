@@ -42,12 +42,50 @@ export class Cache {
     ring.previous = entry;
   }
 
+  /** Called with each value that is forgotten. */
+  dropped() {}
+
   #delete(key) {
     const entry = this.#entries.get(key);
     if (!entry) return;
     this.#spent -= entry.cost;
     this.#entries.delete(key);
     unlink(entry);
+    this.dropped(entry.value);
+  }
+}
+
+// What all of the painter's rasters and stamps may take, in pixels: about 128 MB.
+const PICTURE_PIXELS = 32e6;
+const LEAST_PICTURE_PIXELS = 64 * 64; // What keeping even a tiny picture costs.
+
+/**
+ * The painter's pictures, each an image or an object with its `image`, at the cost of its pixels.
+ * A finished picture that it forgets is closed, which gives its memory back at once; but only once
+ * the frame is over, as that frame may have been handed it already.
+ */
+export class PictureCache extends Cache {
+  #dropped = [];
+
+  constructor(budget = PICTURE_PIXELS) {
+    super(budget);
+  }
+
+  keep(key, picture) {
+    const image = picture?.image ?? picture;
+    const pixels = image ? image.width * image.height : 0;
+    return this.set(key, picture, Math.max(pixels, LEAST_PICTURE_PIXELS));
+  }
+
+  dropped(picture) {
+    const image = picture?.image ?? picture;
+    if (image?.close) this.#dropped.push(image);
+  }
+
+  /** Closes what was forgotten: nothing is drawn from it after the frame that ends now. */
+  endFrame() {
+    for (const image of this.#dropped) image.close();
+    this.#dropped.length = 0;
   }
 }
 

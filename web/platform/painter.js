@@ -1,4 +1,5 @@
 import { fromBinaryString } from './bytes.js';
+import { PictureCache } from './cache.js';
 import { createSurface } from './canvas.js';
 import { textWidth } from './fonts.js';
 import { JobReader, unpackJob } from './marks.js';
@@ -8,10 +9,9 @@ import * as shapes from './shapes.js';
 import { Sprites } from './sprites.js';
 
 const MOST_PIXELS = 3840 * 2160;
-// What a frame may spend on new rasters and stamps while an opaque cover hides what it paints, as a
-// change of screen does while the next screen loads: none of it is seen, so its time is not felt.
+// What a frame may spend on new rasters and stamps while the mask of a change of screen hides what
+// it paints, as it does while the next screen loads: none of it is seen, so its time is not felt.
 const COVERED_MS = { rasters: 20, stamps: 10 };
-const COVER_DEPTH = 12; // How many of the last marks may lie above such a cover.
 
 /** Paints the app's marks on a canvas that has one pixel for each pixel of the display. */
 export class Painter {
@@ -21,8 +21,9 @@ export class Painter {
   );
   textWidth = textWidth;
 
-  #rasters = new Rasters(() => this.#requestRepaint());
-  #sprites = new Sprites();
+  #cache = new PictureCache(); // The rasters' and the stamps'.
+  #rasters = new Rasters(() => this.#requestRepaint(), this.#cache);
+  #sprites = new Sprites(this.#cache);
   #reader = new JobReader();
   // A box's mark with its edges put on whole pixels.
   #fitted = {
@@ -60,8 +61,9 @@ export class Painter {
     signal.addEventListener('abort', () => observer.disconnect());
     window.addEventListener('resize', resized, { signal });
     canvas.addEventListener('contextrestored', () => {
-      this.#rasters = new Rasters(() => this.#requestRepaint());
-      this.#sprites = new Sprites();
+      this.#cache = new PictureCache();
+      this.#rasters = new Rasters(() => this.#requestRepaint(), this.#cache);
+      this.#sprites = new Sprites(this.#cache);
       this.#requestRepaint();
     });
   }
@@ -107,7 +109,7 @@ export class Painter {
 
   /** Paints a job, with `rasterMs` for new rasters, or longer for what lies under a cover. */
   #paintJob(context, { damage, marks }, rasterMs = undefined) {
-    const cover = coverOf(marks, damage, context.canvas);
+    const cover = coverOf(marks);
     const startMarks = (hidden) => {
       this.#rasters.beginFrame(hidden ? Math.max(COVERED_MS.rasters, rasterMs ?? 0) : rasterMs);
       this.#sprites.startFrame(hidden ? COVERED_MS.stamps : undefined, hidden);
@@ -122,7 +124,7 @@ export class Painter {
       context.clip();
       // What no mark paints is black. A screen mostly starts with an opaque box over all of it,
       // and filling it twice costs a phone's GPU a screenful of pixels in every frame.
-      if (marks.length === 0 || !coversDamage(marks[0], damage, 0)) {
+      if (marks.length === 0 || !hidesDamage(marks[0], damage)) {
         context.fillStyle = 'black';
         context.fill();
       }
@@ -139,6 +141,7 @@ export class Painter {
       }
     } finally {
       context.restore();
+      this.#cache.endFrame();
     }
   }
 
@@ -240,22 +243,20 @@ export class Painter {
 }
 
 /**
- * The index of an opaque box over most of the screen and all of the damage among the last few
- * marks, as a change of screen draws over the next screen while it loads, or -1. The marks below
- * it are not seen.
+ * The index of the mask of a change of screen while it hides what lies under it, as it does while
+ * the next screen loads, or -1.
  */
-function coverOf(marks, damage, screen) {
-  const most = 0.5 * screen.width * screen.height;
-  for (let index = marks.length - 1; index >= Math.max(marks.length - COVER_DEPTH, 0); index--) {
-    if (coversDamage(marks[index], damage, most)) return index;
+function coverOf(marks) {
+  for (let index = marks.length - 1; index >= 0; index--) {
+    if (marks[index].coversScreen) return isOpaque(marks[index]) ? index : -1;
   }
   return -1;
 }
 
-/** Whether `mark` is an opaque box of at least `least` pixels that hides all of the damage. */
-function coversDamage({ shape, transform, box, clip, opacity }, damage, least) {
-  if (shape.kind !== 'box' || opacity < 1 || shape.radius > 0) return false;
-  if (shape.top.alpha < 1 || shape.bottom.alpha < 1) return false;
+/** Whether `mark` is an opaque box that hides all of the damage. */
+function hidesDamage(mark, damage) {
+  if (!isOpaque(mark) || mark.shape.radius > 0) return false;
+  const { transform, box, clip } = mark;
   if (transform[1] !== 0 || transform[2] !== 0) return false;
   const x0 = transform[0] * box.x + transform[4];
   const x1 = transform[0] * (box.x + box.width) + transform[4];
@@ -264,8 +265,11 @@ function coversDamage({ shape, transform, box, clip, opacity }, damage, least) {
   const x = Math.min(x0, x1);
   const y = Math.min(y0, y1);
   const covers = { x, y, width: Math.max(x0, x1) - x, height: Math.max(y0, y1) - y };
-  if (covers.width * covers.height < least) return false;
   return damage.every((rect) => contains(covers, rect) && contains(clip, rect));
+}
+
+function isOpaque({ shape, opacity }) {
+  return shape.kind === 'box' && opacity >= 1 && shape.top.alpha >= 1 && shape.bottom.alpha >= 1;
 }
 
 /**

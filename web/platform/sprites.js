@@ -1,45 +1,44 @@
 // Boxes and texts as pixels, each drawn once for the size and the colors in which it is shown and
 // then copied: a rounded box, a gradient or a line of text costs a phone far more to draw anew.
 
-import { Cache } from './cache.js';
+import { Cache, PictureCache } from './cache.js';
 import { cssColor, pictureOf } from './canvas.js';
 import { inkBox } from './fonts.js';
-import { IdleWork } from './idle.js';
+import { IdleWork, PictureMaker } from './idle.js';
+import { keyOf } from './marks.js';
 import * as shapes from './shapes.js';
 
-const BUDGET_PIXELS = 8e6;
-const LEAST_COST = 64 * 64; // What keeping even a tiny picture costs.
 const TEXT_GRAIN = 16; // A text's size in pixels is rounded to this share of a pixel.
 const INK_MARGIN = 2; // Pixels around a text's ink, for its anti-aliasing.
 const SIGHTINGS = 1024; // Looks that have been shown once, and will be kept if shown again.
 // A polygon of fewer corners, as a particle of confetti is, costs no more to fill anew than its
 // stamp would to copy, and it mostly turns or moves in every frame.
 const FEWEST_STAMPED_CORNERS = 12;
-// What making a stamp costs per pixel, as a first guess until some have been timed, and what making
-// any stamp costs over its pixels, as so many pixels more: a small one costs far more than its few.
-const FIRST_MS_PER_PIXEL = 1e-5;
-const EACH_STAMP_PIXELS = 128 * 128;
 const MOST_DUE = 64; // Stamps that may wait for an idle spell at a time.
 
 /**
  * A stamp: `image`, to be drawn unscaled with its top left corner on the screen's pixel `x`, `y`.
  * Null when the mark is not upright at a steady size, and so must be drawn as it is. So is a look
  * that is shown for the first time: one that changes in every frame is not worth keeping. A mark's
- * shape is a value, never changed once made: the key of its stamp is kept with it.
+ * shape is a value, never changed once made: the key of its stamp is kept with it. The stamps are
+ * kept in `cache`, with the rasters.
  */
 export class Sprites {
-  #cache = new Cache(BUDGET_PIXELS);
+  #maker;
   #sighted = new Cache(SIGHTINGS);
   #makingEnds = Infinity;
   #eager = false;
-  #msPerPixel = FIRST_MS_PER_PIXEL;
   // The stamps wanted that no frame had the time to make, by key.
   #due = new IdleWork({
-    estimate: ({ pixels }) => this.#estimate(pixels),
+    estimate: ({ pixels }) => this.#maker.estimate(pixels),
     run: (wanted) => this.#made(wanted),
     most: MOST_DUE,
   });
   #keys = new WeakMap(); // For each shape, the key of its stamp at the size it was last shown.
+
+  constructor(cache = new PictureCache()) {
+    this.#maker = new PictureMaker(cache);
+  }
 
   /**
    * Starts a frame, which makes stamps only in the time `ms` that it is given. Making a stamp costs
@@ -72,11 +71,8 @@ export class Sprites {
     let known = this.#keys.get(shape);
     if (!known) {
       const worth = isWorthKeeping(shape);
-      const { radius, top, bottom, borderWidth, border } = shape;
-      const colors = `${cssColor(top)} ${cssColor(bottom)} ${cssColor(border)}`;
-      const look = `${radius} ${borderWidth} ${colors}`;
       const sizes = { pixels: [-1, -1], keys: ['', ''] };
-      known = { worth, look, a: 0, d: 0, boxWidth: 0, boxHeight: 0, ...sizes };
+      known = { worth, a: 0, d: 0, boxWidth: 0, boxHeight: 0, ...sizes };
       this.#keys.set(shape, known);
     }
     if (!known.worth) return null;
@@ -96,7 +92,7 @@ export class Sprites {
     if (pixels[0] === size) key = keys[0];
     else if (pixels[1] === size) key = keys[1];
     else {
-      key = `box ${width} ${height} ${a} ${d} ${box.width} ${box.height} ${known.look}`;
+      key = `${keyOf(shape)} ${width} ${height} ${a} ${d} ${box.width} ${box.height}`;
       pixels[1] = pixels[0];
       keys[1] = keys[0];
       pixels[0] = size;
@@ -106,7 +102,7 @@ export class Sprites {
     const y = Math.min(y0, y1);
     // A stamp that is kept is taken without making how to make it, which would be garbage.
     const stamp =
-      this.#cache.get(key) ??
+      this.#maker.cache.get(key) ??
       this.#get(key, width * height, () => boxMaker(mark, x, y, width, height));
     return stamp ? placed(into, stamp.image, x, y) : null;
   }
@@ -120,16 +116,13 @@ export class Sprites {
     let known = this.#keys.get(shape);
     if (!known || known.a !== a) {
       const pixels = Math.round(shape.size * a * TEXT_GRAIN) / TEXT_GRAIN;
-      const { outlineWidth, outline, color } = shape;
-      const rim = outlineWidth > 0 ? outlineWidth * a : 0;
-      const colors = `${cssColor(color)} ${rim > 0 ? cssColor(outline) : ''}`;
-      const key = `text ${shape.font} ${pixels} ${rim / pixels} ${colors} ${shape.text}`;
-      known = { a, pixels, rim, key };
+      const rim = shape.outlineWidth > 0 ? shape.outlineWidth * a : 0;
+      known = { a, pixels, rim, key: `${keyOf(shape)} ${pixels} ${rim}` };
       this.#keys.set(shape, known);
     }
     const { pixels, rim, key } = known;
     const stamp =
-      this.#cache.get(key) ??
+      this.#maker.cache.get(key) ??
       this.#get(key, pixels * pixels * shape.text.length, () => textMaker(mark, pixels, rim));
     if (!stamp) return null;
     const x = Math.round(transform[4]) + stamp.left;
@@ -154,12 +147,15 @@ export class Sprites {
     const up = Math.floor(Math.min(y0, y1)) - INK_MARGIN;
     const width = Math.ceil(Math.max(x0, x1)) + INK_MARGIN - left;
     const height = Math.ceil(Math.max(y0, y1)) + INK_MARGIN - up;
-    const { corners, color } = shape;
-    const where = `${a} ${d} ${box.x} ${box.y} ${box.width} ${box.height}`;
-    const key = `polygon ${where} ${corners.length} ${hashOf(corners)} ${cssColor(color)}`;
+    // Its box is that of its corners, and its stamp is made at its scale: the key says no more.
+    let known = this.#keys.get(shape);
+    if (!known || known.a !== a || known.d !== d) {
+      known = { a, d, key: `${keyOf(shape)} ${a} ${d}` };
+      this.#keys.set(shape, known);
+    }
     const stamp =
-      this.#cache.get(key) ??
-      this.#get(key, width * height, () => polygonMaker(mark, left, up, width, height));
+      this.#maker.cache.get(known.key) ??
+      this.#get(known.key, width * height, () => polygonMaker(mark, left, up, width, height));
     if (!stamp) return null;
     const x = Math.round(transform[4]) + left;
     return placed(into, stamp.image, x, Math.round(transform[5]) + up);
@@ -171,15 +167,13 @@ export class Sprites {
    * guess of its size; if not, it is made when the page is idle, and shown from the next frame on.
    */
   #get(key, pixels, maker) {
-    const known = this.#cache.get(key);
-    if (known) return known;
     if (!this.#sighted.get(key) && !this.#eager) {
       this.#sighted.set(key, true, 1);
       return null;
     }
     // How to make it is only learnt now: a look shown once, as a moving polygon's, never is.
     const wanted = { key, make: maker(), pixels };
-    if (performance.now() + this.#estimate(pixels) > this.#makingEnds) {
+    if (performance.now() + this.#maker.estimate(pixels) > this.#makingEnds) {
       this.#due.want(key, wanted);
       return null;
     }
@@ -187,18 +181,9 @@ export class Sprites {
     return this.#made(wanted);
   }
 
-  #estimate(pixels) {
-    return (pixels + EACH_STAMP_PIXELS) * this.#msPerPixel;
-  }
-
   /** Makes a wanted stamp and keeps it, and learns from how long it took. */
   #made({ key, make, pixels }) {
-    const start = performance.now();
-    const made = make();
-    const ms = performance.now() - start;
-    this.#msPerPixel = 0.8 * this.#msPerPixel + 0.2 * (ms / (pixels + EACH_STAMP_PIXELS));
-    const kept = made.image ? made.image.width * made.image.height : 0;
-    return this.#cache.set(key, made, Math.max(kept, LEAST_COST));
+    return this.#maker.cache.keep(key, this.#maker.timed(pixels, make));
   }
 }
 
@@ -227,14 +212,12 @@ function boxMaker({ box, transform, shape }, x, y, width, height) {
 }
 
 function polygonMaker({ shape, transform }, left, up, width, height) {
-  // The corners are lent with the job's numbers, which the next job writes over.
-  const still = { kind: 'polygon', corners: shape.corners.slice(), color: shape.color };
   const a = transform[0];
   const d = transform[3];
   return () => ({
     image: pictureOf(width, height, (context) => {
       context.setTransform(a, 0, 0, d, -left, -up);
-      shapes.polygon(context, { shape: still });
+      shapes.polygon(context, { shape });
     }),
   });
 }
@@ -260,13 +243,4 @@ function textMaker({ shape }, pixels, rim) {
 /** A plain rectangle is one call to fill: cheaper than a copy. */
 function isWorthKeeping({ radius, top, bottom, borderWidth }) {
   return radius > 0 || borderWidth > 0 || cssColor(top) !== cssColor(bottom);
-}
-
-/** A number that tells lists of corners apart, to a 256th of a unit. */
-function hashOf(numbers) {
-  let hash = 2166136261;
-  for (let at = 0; at < numbers.length; at++) {
-    hash = Math.imul(hash ^ Math.round(numbers[at] * 256), 16777619);
-  }
-  return hash >>> 0;
 }

@@ -10,7 +10,6 @@ namespace {
 
 constexpr float kCachedScreens = 2.5f;
 constexpr float kLeastCacheBytes = 8 << 20;
-constexpr std::size_t kVeilDepth = 12;  // How many of the last marks may lie above such a sheet.
 
 /// The sizes in pixels that one kind of mark is rasterized at.
 struct Sizing {
@@ -86,22 +85,15 @@ void Stamp(cairo_t* canvas, const Mark& mark, const Raster& raster, Vec2 anchor,
   cairo_paint_with_alpha(canvas, opacity);
 }
 
-/// The index of a see-through box over all of `screen` among the last few marks, as a change of
-/// screen fades over what it leaves or enters, or the count of marks.
-std::size_t VeilOf(const std::vector<Mark>& marks, const Rect& screen) {
-  const std::size_t deepest = marks.size() - std::min(marks.size(), kVeilDepth);
-  for (std::size_t index = marks.size(); index-- > deepest;) {
-    const Mark& mark = marks[index];
-    const auto* box = std::get_if<BoxMark>(&mark.shape);
-    if (!box || box->radius > 0 || box->borderWidth > 0 || !IsDrawable(mark) ||
-        !IsUpright(mark.transform)) {
-      continue;
-    }
-    const float alpha = mark.opacity * std::min(box->top.a, box->bottom.a);
-    const Rect spans = Snapped(mark.transform.Bounds(mark.box)).Intersection(Snapped(mark.clip));
-    if (alpha < 1 && spans.Intersection(screen) == screen) return index;
-  }
-  return marks.size();
+/// The index of the mask of a change of screen while it lets what lies under it show through, as
+/// it does while it fades, or the count of marks.
+std::size_t VeilOf(const std::vector<Mark>& marks) {
+  const auto sheet = std::find_if(marks.rbegin(), marks.rend(),
+                                  [](const Mark& mark) { return mark.coversScreen; });
+  if (sheet == marks.rend() || !IsDrawable(*sheet)) return marks.size();
+  const auto* box = std::get_if<BoxMark>(&sheet->shape);
+  const float alpha = sheet->opacity * (box ? std::min(box->top.a, box->bottom.a) : 1);
+  return alpha < 1 ? static_cast<std::size_t>(marks.rend() - sheet) - 1 : marks.size();
 }
 
 }  // namespace
@@ -109,12 +101,12 @@ std::size_t VeilOf(const std::vector<Mark>& marks, const Rect& screen) {
 CairoPainter::CairoPainter(Host& host, Vec2 screenSize, std::filesystem::path pictures)
     : pictures_(host, std::move(pictures)), screenSize_(screenSize) {}
 
-// While a sheet fades over a screen that stays still, as a change of screen does, each frame
-// copies what lies under it, painted once it has stayed the same for two frames, and lays the
-// sheet over that.
+// While the mask of a change of screen fades over a screen that stays still, each frame copies
+// what lies under it, painted once it has stayed the same for two frames, and lays the mask and
+// whatever is above it over that.
 void CairoPainter::Paint(const std::vector<Mark>& marks, const std::vector<Rect>& damage) {
   if (damage.empty()) return;
-  const std::size_t veil = VeilOf(marks, Rect::Between({}, screenSize_));
+  const std::size_t veil = VeilOf(marks);
   const std::span<const Mark> all(marks);
   if (veil == marks.size()) veiled_.reset();
   cairo_surface_t* under =

@@ -39,8 +39,8 @@ class CairoPainter : public Painter {
   }
 
  private:
-  /// What lies under a see-through sheet over the whole screen, the sheet, and the pixels of what
-  /// lies under it.
+  /// What lies under the mask of a change of screen while it lets that show through, the mask,
+  /// and the pixels of what lies under it.
   struct Veiled {
     std::vector<Mark> under;
     Mark sheet;

@@ -54,18 +54,14 @@ export async function markFrames(stamp) {
   const { paint } = Painter.prototype;
   Painter.prototype.paint = function (numbers, texts) {
     const start = performance.now();
-    mask = record.masks ? maskOf(unpackJob(numbers, texts).marks, this.screenSize()) : 'painted';
+    mask = record.masks ? maskOf(unpackJob(numbers, texts).marks) : 'painted';
     spent += performance.now() - start;
     return paint.call(this, numbers, texts);
   };
 
-  // The mask is a sheet over the whole stage, drawn over everything but its own spinner.
-  function maskOf(marks, [width, height]) {
-    const last = marks.slice(-12).reverse();
-    const sheet = last.find(
-      ({ shape, bounds }) =>
-        shape.kind === 'box' && bounds.width * bounds.height >= 0.5 * width * height,
-    );
+  // The mask of a change of screen says what it is, and is drawn over everything but its spinner.
+  function maskOf(marks) {
+    const sheet = marks.findLast(({ coversScreen }) => coversScreen);
     if (!sheet) return 'painted';
     const alpha = sheet.opacity * sheet.shape.top.alpha;
     return alpha >= 0.999 ? 'covered' : alpha > 0 ? 'moving' : 'painted';
