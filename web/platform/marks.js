@@ -22,7 +22,11 @@ const KINDS = [
     { text: TEXT, font: NUMBER, size: NUMBER, color: COLOR, outlineWidth: NUMBER, outline: COLOR },
   ],
   ['polygon', { corners: CORNERS, color: COLOR }],
-].map(([kind, fields]) => ({ kind, fields: Object.entries(fields) }));
+].map(([kind, fields]) => {
+  const types = Object.values(fields);
+  const texts = types.filter((type) => type === TEXT).length;
+  return { kind, names: Object.keys(fields), types, texts };
+});
 
 // How far a shape is looked for, before and after its place, among the last job's of its kind.
 const NEAR = 4;
@@ -30,18 +34,17 @@ const NEAR = 4;
 /**
  * Unpacks job after job into the same objects, so that painting a frame leaves next to nothing to
  * collect. A job's marks, their boxes and their transforms are rewritten by the next job. A shape
- * is a value: one that looks as a shape of the last job did is that very object, and a shape is
- * never changed once made, so it may be kept and told apart by identity.
+ * is a value: one packed as a shape of the last job was is that very object, and a shape is never
+ * changed once made, so it may be kept and told apart by identity.
  */
 export class JobReader {
   #job = { damage: [], marks: [] };
   #pool = []; // A mark for each place in the job.
   #rects = [];
-  #read = KINDS.map(newShape); // The shape of each kind as it was last read, to be compared.
-  #last = KINDS.map(() => []); // The last job's shapes of each kind, in their order,
-  #lastCounts = KINDS.map(() => 0); // and how many.
-  #next = KINDS.map(() => []);
-  #counts = KINDS.map(() => 0);
+  // The last job's shapes of each kind, in their order, with the numbers and texts that each was
+  // packed as, and how many; and this job's.
+  #last = KINDS.map(() => ({ shapes: [], numbers: [], texts: [], count: 0 }));
+  #next = KINDS.map(() => ({ shapes: [], numbers: [], texts: [], count: 0 }));
   #numbers = null;
   #joined = null; // The last job's texts, and them apart.
   #texts = [];
@@ -99,65 +102,102 @@ export class JobReader {
     return this.#into(pool[index] ?? (pool[index] = { x: 0, y: 0, width: 0, height: 0 }));
   }
 
+  /**
+   * The next shape, as one of the last job's if one of those near it in the order of its kind was
+   * packed the same: a mark that comes or goes moves those after it. What is compared is all that
+   * the shape was packed as, so no field can be left out of it.
+   */
+  #shape(kind) {
+    const fields = KINDS[kind];
+    const numbers = this.#numbers;
+    const start = this.#nextNumber;
+    const textStart = this.#nextText;
+    let end = start;
+    for (let index = 0; index < fields.types.length; index++) {
+      const type = fields.types[index];
+      if (type === NUMBER) end += 1;
+      else if (type === COLOR) end += 4;
+      else if (type === CORNERS) end += 1 + 2 * numbers[end];
+    }
+
+    const last = this.#last[kind];
+    const next = this.#next[kind];
+    const rank = next.count++;
+    let found = -1;
+    for (let step = 0; step <= 2 * NEAR && found < 0; step++) {
+      const at = rank + (step & 1 ? -(step + 1) / 2 : step / 2);
+      if (at < 0 || at >= last.count) continue;
+      if (!samePacked(last.numbers[at], numbers, start, end)) continue;
+      if (sameTexts(last.texts[at], this.#texts, textStart)) found = at;
+    }
+    let shape;
+    if (found >= 0) {
+      shape = last.shapes[found];
+      next.numbers[rank] = last.numbers[found];
+      next.texts[rank] = last.texts[found];
+      this.#nextNumber = end;
+      this.#nextText += fields.texts;
+    } else {
+      const near = last.count === 0 ? null : last.shapes[Math.min(rank, last.count - 1)];
+      shape = this.#made(fields, near);
+      next.numbers[rank] = numbers.slice(start, end);
+      next.texts[rank] = this.#texts.slice(textStart, this.#nextText);
+    }
+    next.shapes[rank] = shape;
+    return shape;
+  }
+
+  /** A new shape of the kind of `fields`, with the colors of `near` where they are the same. */
+  #made({ kind, names, types }, near) {
+    const shape = { kind };
+    for (let index = 0; index < names.length; index++) {
+      const name = names[index];
+      const type = types[index];
+      if (type === NUMBER) shape[name] = this.#number();
+      else if (type === TEXT) shape[name] = this.#texts[this.#nextText++];
+      else if (type === COLOR) shape[name] = this.#color(near?.[name]);
+      else {
+        const start = this.#nextNumber + 1;
+        this.#nextNumber = start + 2 * this.#numbers[start - 1];
+        shape[name] = this.#numbers.slice(start, this.#nextNumber);
+      }
+    }
+    return shape;
+  }
+
   #channel() {
     return Math.round(Math.min(Math.max(this.#number(), 0), 1) * 255);
   }
 
-  /** Reads the next field of type `type` into `read[name]`; corners stay a view of the numbers. */
-  #field(read, name, type) {
-    if (type === NUMBER) {
-      read[name] = this.#number();
-    } else if (type === TEXT) {
-      read[name] = this.#texts[this.#nextText++];
-    } else if (type === COLOR) {
-      const color = read[name];
-      color.r = this.#channel();
-      color.g = this.#channel();
-      color.b = this.#channel();
-      color.alpha = this.#number();
-    } else {
-      const numbers = this.#numbers;
-      const start = this.#nextNumber + 1;
-      this.#nextNumber = start + 2 * numbers[start - 1];
-      read[name] = numbers.subarray
-        ? numbers.subarray(start, this.#nextNumber)
-        : numbers.slice(start, this.#nextNumber);
-    }
-  }
-
-  /**
-   * The next shape, as one of the last job's if one of those near it in the order of its kind
-   * looks the same: a mark that comes or goes moves those after it.
-   */
-  #shape(kind) {
-    const read = this.#read[kind];
-    const { fields } = KINDS[kind];
-    for (let index = 0; index < fields.length; index++) {
-      this.#field(read, fields[index][0], fields[index][1]);
-    }
-
-    const last = this.#last[kind];
-    const lastCount = this.#lastCounts[kind];
-    const rank = this.#counts[kind]++;
-    let shape = null;
-    for (let step = 0; step <= 2 * NEAR && shape === null; step++) {
-      const at = rank + (step & 1 ? -(step + 1) / 2 : step / 2);
-      if (at >= 0 && at < lastCount && looksAlike(last[at], read, fields)) shape = last[at];
-    }
-    const near = rank < lastCount ? last[rank] : lastCount > 0 ? last[lastCount - 1] : null;
-    shape ??= copied(read, near, fields);
-    this.#next[kind][rank] = shape;
-    return shape;
+  #color(known) {
+    const r = this.#channel();
+    const g = this.#channel();
+    const b = this.#channel();
+    const alpha = this.#number();
+    const same = known && known.r === r && known.g === g && known.b === b && known.alpha === alpha;
+    return same ? known : { r, g, b, alpha };
   }
 
   /** Keeps this job's shapes, to be looked for in the next one. */
   #endJob() {
     [this.#last, this.#next] = [this.#next, this.#last];
-    for (let kind = 0; kind < KINDS.length; kind++) {
-      this.#lastCounts[kind] = this.#counts[kind];
-      this.#counts[kind] = 0;
-    }
+    for (const kind of this.#next) kind.count = 0;
   }
+}
+
+function samePacked(packed, numbers, start, end) {
+  if (packed.length !== end - start) return false;
+  for (let at = 0; at < packed.length; at++) {
+    if (packed[at] !== numbers[start + at]) return false;
+  }
+  return true;
+}
+
+function sameTexts(packed, texts, start) {
+  for (let at = 0; at < packed.length; at++) {
+    if (packed[at] !== texts[start + at]) return false;
+  }
+  return true;
 }
 
 const keys = new WeakMap();
@@ -170,8 +210,9 @@ export function keyOf(shape) {
   let key = keys.get(shape);
   if (key !== undefined) return key;
   key = shape.kind;
-  for (const [name, type] of fieldsOf(shape)) {
-    const value = shape[name];
+  const { names, types } = fieldsOf(shape);
+  for (let index = 0; index < names.length; index++) {
+    const [value, type] = [shape[names[index]], types[index]];
     if (type === TEXT) key += ` ${JSON.stringify(value)}`;
     else if (type === COLOR) key += ` ${value.r},${value.g},${value.b},${value.alpha}`;
     else if (type === CORNERS) key += ` ${value.join(',')}`;
@@ -183,67 +224,9 @@ export function keyOf(shape) {
 
 function fieldsOf({ kind }) {
   for (let index = 0; index < KINDS.length; index++) {
-    if (KINDS[index].kind === kind) return KINDS[index].fields;
+    if (KINDS[index].kind === kind) return KINDS[index];
   }
   throw new Error(`There is no kind of shape "${kind}".`);
-}
-
-function newShape({ kind, fields }) {
-  const shape = { kind };
-  for (const [name, type] of fields) {
-    if (type === COLOR) shape[name] = { r: 0, g: 0, b: 0, alpha: 0 };
-    else shape[name] = type === TEXT ? '' : type === CORNERS ? null : 0;
-  }
-  return shape;
-}
-
-/** Whether `shape` has the `fields` that have just been read into `read`. */
-function looksAlike(shape, read, fields) {
-  for (let index = 0; index < fields.length; index++) {
-    const [name, type] = fields[index];
-    const some = shape[name];
-    const other = read[name];
-    if (type === COLOR) {
-      if (!sameColor(some, other)) return false;
-    } else if (type === CORNERS) {
-      if (!sameNumbers(some, other)) return false;
-    } else if (!same(some, other)) {
-      return false;
-    }
-  }
-  return true;
-}
-
-/** A new shape as `read`, its own corners, and the colors of `near` where they are the same. */
-function copied(read, near, fields) {
-  const shape = { kind: read.kind };
-  for (const [name, type] of fields) {
-    const wanted = read[name];
-    if (type === COLOR) {
-      const known = near?.[name];
-      shape[name] =
-        known && sameColor(known, wanted)
-          ? known
-          : { r: wanted.r, g: wanted.g, b: wanted.b, alpha: wanted.alpha };
-    } else {
-      shape[name] = type === CORNERS ? wanted.slice() : wanted;
-    }
-  }
-  return shape;
-}
-
-function sameColor(some, other) {
-  return (
-    some.r === other.r && some.g === other.g && some.b === other.b && same(some.alpha, other.alpha)
-  );
-}
-
-function sameNumbers(some, other) {
-  if (some.length !== other.length) return false;
-  for (let at = 0; at < some.length; at++) {
-    if (!same(some[at], other[at])) return false;
-  }
-  return true;
 }
 
 function newMark() {
@@ -258,8 +241,4 @@ function newMark() {
     coversScreen: 0,
     shape: null,
   };
-}
-
-function same(a, b) {
-  return Object.is(a, b);
 }
