@@ -132,6 +132,18 @@ test('a polygon is stamped when shown again or moved, not as it turns or zooms',
   );
   assert.deepEqual(found, [null, true, 7, -3, null, null]);
 
+  // Two polygons whose corners hash alike: the second is not shown from the first one's stamp.
+  const zigzag = [];
+  for (let corner = 0; corner < 24; corner++) zigzag.push(10 + corner, 20 + (corner % 5));
+  const [one, other] = [zigzag.slice(), zigzag.slice()];
+  [one[0], other[0], other[5]] = [844 / 256, 3220 / 256, 20.90625];
+  const around = { x: 0, y: 20, width: 34, height: 4 };
+  const alike = await page.evaluate((marks) => {
+    const [, stamp, , otherStamp] = polygons.stamps(marks);
+    return [stamp !== null, otherStamp?.image === stamp?.image];
+  }, [one, one, other, other].map((corners) => polygon({ corners, box: around }, mark.transform)));
+  assert.deepEqual(alike, [true, false], 'a stamp that another polygon made');
+
   // A piece of confetti has too few corners to be worth a stamp.
   const piece = { corners: [0, 0, 8, 0, 8, 4, 0, 4], box: { x: 0, y: 0, width: 8, height: 4 } };
   for (const changed of [

@@ -203,8 +203,9 @@ function sameTexts(packed, texts, start) {
 const keys = new WeakMap();
 
 /**
- * A text that tells two shapes apart if and only if they look different: every field of the
- * shape's kind, its corners too, and its texts quoted. Made once for each shape.
+ * A text that tells shapes apart: every field of the shape's kind, its texts quoted, and its
+ * corners by their count and a hash of them. Two shapes with the same key look the same, but for
+ * corners that only `sameShape` tells apart. Made once for each shape.
  */
 export function keyOf(shape) {
   let key = keys.get(shape);
@@ -215,11 +216,41 @@ export function keyOf(shape) {
     const [value, type] = [shape[names[index]], types[index]];
     if (type === TEXT) key += ` ${JSON.stringify(value)}`;
     else if (type === COLOR) key += ` ${value.r},${value.g},${value.b},${value.alpha}`;
-    else if (type === CORNERS) key += ` ${value.join(',')}`;
+    else if (type === CORNERS) key += ` ${value.length / 2}:${hashOf(value)}`;
     else key += ` ${value}`;
   }
   keys.set(shape, key);
   return key;
+}
+
+/** Whether two shapes look the same, field by field. */
+export function sameShape(some, other) {
+  if (some === other) return true;
+  if (some.kind !== other.kind) return false;
+  const { names, types } = fieldsOf(some);
+  for (let index = 0; index < names.length; index++) {
+    const [one, another, type] = [some[names[index]], other[names[index]], types[index]];
+    if (type === COLOR) {
+      if (one.r !== another.r || one.g !== another.g || one.b !== another.b) return false;
+      if (one.alpha !== another.alpha) return false;
+    } else if (type === CORNERS) {
+      if (one.length !== another.length || one.some((value, at) => value !== another[at])) {
+        return false;
+      }
+    } else if (one !== another) {
+      return false;
+    }
+  }
+  return true;
+}
+
+/** A number that tells lists of numbers apart, mostly. */
+function hashOf(numbers) {
+  let hash = 2166136261;
+  for (let at = 0; at < numbers.length; at++) {
+    hash = Math.imul(hash ^ Math.round(numbers[at] * 256), 16777619);
+  }
+  return hash >>> 0;
 }
 
 function fieldsOf({ kind }) {

@@ -5,7 +5,7 @@ import { Cache, PictureCache } from './cache.js';
 import { cssColor, pictureOf } from './canvas.js';
 import { inkBox } from './fonts.js';
 import { IdleWork, PictureMaker } from './idle.js';
-import { keyOf } from './marks.js';
+import { keyOf, sameShape } from './marks.js';
 import * as shapes from './shapes.js';
 
 const TEXT_GRAIN = 16; // A text's size in pixels is rounded to this share of a pixel.
@@ -147,7 +147,7 @@ export class Sprites {
     const up = Math.floor(Math.min(y0, y1)) - INK_MARGIN;
     const width = Math.ceil(Math.max(x0, x1)) + INK_MARGIN - left;
     const height = Math.ceil(Math.max(y0, y1)) + INK_MARGIN - up;
-    // Its box is that of its corners, and its stamp is made at its scale: the key says no more.
+    // Its box is that of its corners, and its stamp is made at its scale: the key needs no more.
     let known = this.#keys.get(shape);
     if (!known || known.a !== a || known.d !== d) {
       known = { a, d, key: `${keyOf(shape)} ${a} ${d}` };
@@ -157,6 +157,11 @@ export class Sprites {
       this.#maker.cache.get(known.key) ??
       this.#get(known.key, width * height, () => polygonMaker(mark, left, up, width, height));
     if (!stamp) return null;
+    // The key holds a hash of the corners, which another polygon's may share.
+    if (stamp.shape !== shape) {
+      if (!sameShape(stamp.shape, shape)) return null;
+      stamp.shape = shape;
+    }
     const x = Math.round(transform[4]) + left;
     return placed(into, stamp.image, x, Math.round(transform[5]) + up);
   }
@@ -219,6 +224,7 @@ function polygonMaker({ shape, transform }, left, up, width, height) {
       context.setTransform(a, 0, 0, d, -left, -up);
       shapes.polygon(context, { shape });
     }),
+    shape,
   });
 }
 
