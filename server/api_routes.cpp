@@ -34,7 +34,7 @@ std::string MessageOf(const Refusal& refusal, const std::string& culture) {
 
 /// Answers with the JSON that `call` gives, or with the refusal that it throws. The body is parsed
 /// first, and only then is `lock` taken for the call, unless it is null.
-httplib::Server::Handler Answer(std::mutex* lock, OpenCall call) {
+Routes::Handler Answer(std::mutex* lock, OpenCall call) {
   return [lock, call](const Request& request, Response& response) {
     json body;
     try {
@@ -50,12 +50,12 @@ httplib::Server::Handler Answer(std::mutex* lock, OpenCall call) {
 }
 
 /// A call that reaches the store.
-httplib::Server::Handler Open(Backend& backend, OpenCall call) {
+Routes::Handler Open(Backend& backend, OpenCall call) {
   return Answer(&backend.mutex, std::move(call));
 }
 
 /// The same for a call that needs a valid token.
-httplib::Server::Handler Bearer(Backend& backend, BearerCall call) {
+Routes::Handler Bearer(Backend& backend, BearerCall call) {
   return Open(backend, [&backend, call](const Request& request, const json& body) {
     return call(request, body,
                 backend.authenticator.Identify(request.get_header_value("Authorization")));
@@ -73,15 +73,15 @@ std::optional<int> ClassId(const Request& request) {
 
 int Area(const Request& request) { return std::stoi(request.matches[1]); }
 
-void AddLogins(httplib::Server& http, Backend& backend) {
+void AddLogins(Routes& routes, Backend& backend) {
   // Without the lock: the login takes it only to read the stored hash.
   const auto login = [&](auto logIn) {
     return Answer(nullptr, [&backend, logIn](const Request&, const json& body) {
       return json{{"Token", (backend.authenticator.*logIn)(ReadCredentials(body))}};
     });
   };
-  http.Post("/v1/authentication/login/", login(&Authenticator::LogIn));
-  http.Post("/v1/authentication/loginhub/", login(&Authenticator::LogInThroughHub));
+  routes.Post("/v1/authentication/login/", login(&Authenticator::LogIn));
+  routes.Post("/v1/authentication/loginhub/", login(&Authenticator::LogInThroughHub));
 
   const auto tenants = [&backend](const Request&, const json&) {
     json schools = json::array();
@@ -90,10 +90,10 @@ void AddLogins(httplib::Server& http, Backend& backend) {
     }
     return schools;
   };
-  http.Get("/prod/sso/v1/tenants", Answer(nullptr, tenants));
+  routes.Get("/prod/sso/v1/tenants", Answer(nullptr, tenants));
 }
 
-void AddLists(httplib::Server& http, Backend& backend) {
+void AddLists(Routes& routes, Backend& backend) {
   const auto exploreMap = [&backend](const Request&, const json&, const Account& user) {
     return backend.classroom.ExploreMap(user);
   };
@@ -105,14 +105,14 @@ void AddLists(httplib::Server& http, Backend& backend) {
       return backend.classroom.Guides(user, kind, ClassId(request));
     };
   };
-  http.Get("/v1/activities/", Bearer(backend, exploreMap));
-  http.Get("/v1/guides/", Bearer(backend, guides(Right::TeacherGuides)));
-  http.Get("/v1/guides/book/", Bearer(backend, guides(Right::BookGuides)));
-  http.Get("/v1/guides/ondrel/", Bearer(backend, guides(Right::OndrelGuides)));
-  http.Get("/v1/guides/amount/", Bearer(backend, amounts));
+  routes.Get("/v1/activities/", Bearer(backend, exploreMap));
+  routes.Get("/v1/guides/", Bearer(backend, guides(Right::TeacherGuides)));
+  routes.Get("/v1/guides/book/", Bearer(backend, guides(Right::BookGuides)));
+  routes.Get("/v1/guides/ondrel/", Bearer(backend, guides(Right::OndrelGuides)));
+  routes.Get("/v1/guides/amount/", Bearer(backend, amounts));
 }
 
-void AddProgress(httplib::Server& http, Backend& backend) {
+void AddProgress(Routes& routes, Backend& backend) {
   const auto result = [&backend](Role role) {
     return [&backend, role](const Request&, const json& body, const Account& user) {
       if (user.role != role) throw kNotAllowed;
@@ -127,13 +127,13 @@ void AddProgress(httplib::Server& http, Backend& backend) {
     backend.classroom.MovePieces(user, Area(request), ReadPieceMoves(body));
     return puzzle(request, body, user);
   };
-  http.Post("/v1/student/activities/log/", Bearer(backend, result(Role::Student)));
-  http.Post("/v1/teacher/activities/log/", Bearer(backend, result(Role::Teacher)));
-  http.Get(kPuzzlePath, Bearer(backend, puzzle));
-  http.Put(kPuzzlePath, Bearer(backend, movePieces));
+  routes.Post("/v1/student/activities/log/", Bearer(backend, result(Role::Student)));
+  routes.Post("/v1/teacher/activities/log/", Bearer(backend, result(Role::Teacher)));
+  routes.Get(kPuzzlePath, Bearer(backend, puzzle));
+  routes.Put(kPuzzlePath, Bearer(backend, movePieces));
 }
 
-void AddLogo(httplib::Server& http, Backend& backend, const std::string& origin) {
+void AddLogo(Routes& routes, Backend& backend, const std::string& origin) {
   // The logo is named by the host that the request named, so that a page opened as "localhost"
   // fetches it from its own origin. The listener has refused every host that is not loopback.
   const auto information = [origin](const Request& request, const json&, const Account&) {
@@ -142,23 +142,23 @@ void AddLogo(httplib::Server& http, Backend& backend, const std::string& origin)
                 {"EducationSystemId", kEducationSystemId},
                 {"UrlImage", (host.empty() ? origin : "http://" + host) + kLogoPath}};
   };
-  http.Get("/v1/applicationuser/educationsystem/image/", Bearer(backend, information));
-  http.Get(kLogoPath, [](const Request&, Response& response) {
+  routes.Get("/v1/applicationuser/educationsystem/image/", Bearer(backend, information));
+  routes.Get(kLogoPath, [](const Request&, Response& response) {
     response.set_content(LogoPng().data(), LogoPng().size(), "image/png");
   });
 }
 
 }  // namespace
 
-void AddApiRoutes(httplib::Server& http, Backend& backend, const std::string& origin) {
+void AddApiRoutes(Routes& routes, Backend& backend, const std::string& origin) {
   const auto version = [](const Request&, const json&) {
     return json{{"Version", kPlatformVersion}, {"Required", false}, {"Message", nullptr}};
   };
-  http.Get("/v1//version/platform/", Answer(nullptr, version));
-  AddLogins(http, backend);
-  AddLists(http, backend);
-  AddProgress(http, backend);
-  AddLogo(http, backend, origin);
+  routes.Get("/v1//version/platform/", Answer(nullptr, version));
+  AddLogins(routes, backend);
+  AddLists(routes, backend);
+  AddProgress(routes, backend);
+  AddLogo(routes, backend, origin);
 }
 
 }  // namespace tarovin::server

@@ -1,7 +1,9 @@
 #include "server/listener.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -23,8 +25,9 @@ namespace {
 
 // The listener relies on how this version reads a request and writes a reply: it splits fields at a
 // bare LF, inflates a body without bound, writes a provided body only while it holds a listening
-// socket, and writes it straight to the stream. Another version has to be checked against the
-// server's tests before it is let in here.
+// socket, and writes it straight to the stream; and on how it binds one: once, through the socket
+// options, and left open until it stops listening, which it never begins here. Another version has
+// to be checked against the server's tests before it is let in here.
 static_assert(std::string_view(CPPHTTPLIB_VERSION) == "0.11.4", "an httplib that is not checked");
 
 using Clock = std::chrono::steady_clock;
@@ -86,6 +89,19 @@ void SendNow(int socket, std::string_view bytes) {
 }
 
 }  // namespace
+
+/// The httplib server, which routes a request that the listener has read and writes its reply. This
+/// is the one place that reaches past httplib's public interface: the request is handed to the
+/// protected `process_request`, which httplib calls itself only for a connection it has accepted.
+class Listener::Http final : public httplib::Server {
+ public:
+  /// True when the connection is to end after this reply; `last` asks for that.
+  bool Answer(httplib::Stream& exchange, bool last) {
+    bool closed = false;
+    const bool answered = process_request(exchange, last, closed, nullptr);
+    return last || closed || !answered;
+  }
+};
 
 /// A request read whole, for httplib to answer. What it writes is kept as pieces of the reply:
 /// copied, or, for shared bytes that the worker's exchange has lent it, only pointed to.
@@ -201,36 +217,39 @@ struct Listener::Connection {
   }
 };
 
-Listener::Listener(int port, const Limits& limits) : limits_(limits) {
-  set_payload_max_length(limits.bodyBytes);
-  set_exception_handler(ReportFault);
+Listener::Listener(int port, const Limits& limits)
+    : limits_(limits), http_(std::make_unique<Http>()) {
+  http_->set_payload_max_length(limits.bodyBytes);
+  http_->set_exception_handler(ReportFault);
   // What httplib says of keep-alive in its replies; `Serve` holds to it.
-  set_keep_alive_max_count(kRequestsPerConnection);
-  set_keep_alive_timeout(std::chrono::ceil<std::chrono::seconds>(limits.idle).count());
+  http_->set_keep_alive_max_count(kRequestsPerConnection);
+  http_->set_keep_alive_timeout(std::chrono::ceil<std::chrono::seconds>(limits.idle).count());
 
-  socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  // httplib writes a body that is produced in pieces only while it holds a listening socket: it
+  // binds the one that `Serve` accepts on.
+  http_->set_socket_options([this](socket_t socket) {
+    socket_ = socket;
+    // Not SO_REUSEPORT, with which a second server would silently share the port.
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);
+  });
   wake_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-  // Not SO_REUSEPORT, with which a second server would silently share the port.
-  const int yes = 1;
-  setsockopt(socket_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-  inet_pton(AF_INET, kLoopback, &address.sin_addr);
+  sockaddr_in address{};
   socklen_t size = sizeof address;
-  if (socket_ < 0 || wake_ < 0 ||
-      ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      ::listen(socket_, SOMAXCONN) != 0 ||
+  const bool bound = wake_ >= 0 && http_->bind_to_port(kLoopback, port);
+  // Listening again widens the queue of connections that httplib leaves at five.
+  if (!bound || ::listen(socket_, SOMAXCONN) != 0 ||
       getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
     const std::string problem = std::strerror(errno);
-    if (socket_ >= 0) close(socket_);
+    if (bound) close(socket_);
     if (wake_ >= 0) close(wake_);
     throw std::runtime_error(fmt::format("cannot listen on port {}: {}", port, problem));
   }
   port_ = ntohs(address.sin_port);
   origin_ = fmt::format("http://{}:{}", kLoopback, port_);
-  // httplib writes a body that is produced in pieces only while it holds a listening socket.
-  svr_sock_ = socket_;
   const httplib::Headers safety = SafetyHeaders(origin_);
-  set_default_headers(safety);
+  http_->set_default_headers(safety);
   for (const auto& [name, value] : safety) safetyHeaders_ += fmt::format("{}: {}\r\n", name, value);
 }
 
@@ -244,9 +263,29 @@ Listener::~Listener() {
   Wake();
   if (server_.joinable()) server_.join();
   for (std::thread& worker : workers_) worker.join();
-  svr_sock_ = INVALID_SOCKET;
   close(socket_);
   close(wake_);
+}
+
+void Listener::Get(const std::string& pattern, Handler handler) {
+  http_->Get(pattern, std::move(handler));
+}
+
+void Listener::Post(const std::string& pattern, Handler handler) {
+  http_->Post(pattern, std::move(handler));
+}
+
+void Listener::Put(const std::string& pattern, Handler handler) {
+  http_->Put(pattern, std::move(handler));
+}
+
+void Listener::Intercept(Interceptor interceptor) {
+  using Outcome = httplib::Server::HandlerResponse;
+  http_->set_pre_routing_handler(
+      [interceptor = std::move(interceptor)](const httplib::Request& request,
+                                             httplib::Response& response) {
+        return interceptor(request, response) ? Outcome::Handled : Outcome::Unhandled;
+      });
 }
 
 void Listener::Start() {
@@ -424,10 +463,9 @@ void Listener::Answer(Connection& connection) {
     if (*abandoned) return;
     Exchange exchange(request, peer, peerPort, port_);
     Exchange::current = &exchange;
-    bool closed = false;
-    const bool answered = process_request(exchange, last, closed, nullptr);
+    const bool close = http_->Answer(exchange, last);
     Exchange::current = nullptr;
-    Post({id, exchange.TakeReply(), last || closed || !answered});
+    Post({id, exchange.TakeReply(), close});
   };
   {
     const std::scoped_lock lock(mutex_);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "server/demo_server.h"
+#include "server/routes.h"
 
 namespace tarovin::server {
 
@@ -26,16 +25,21 @@ void SetSharedContent(httplib::Response& response, SharedBytes bytes, const std:
 
 /// An HTTP server on loopback that starts and stops in a moment. Add the routes, then `Start`.
 ///
-/// httplib only routes and answers here. One thread of our own accepts the connections and reads
-/// every request whole, within `Limits`, before a worker hands it to httplib; it then sends the
-/// reply. So a slow or hostile client holds no worker, only a connection of its own. Every reply,
-/// the listener's own refusals too, says what a page of the site may load.
-class Listener : public httplib::Server {
+/// The httplib server that it owns only routes and answers here. One thread of our own accepts the
+/// connections and reads every request whole, within `Limits`, before a worker hands it to httplib;
+/// it then sends the reply. So a slow or hostile client holds no worker, only a connection of its
+/// own. Every reply, the listener's own refusals too, says what a page of the site may load.
+class Listener final : public Routes {
  public:
   /// Takes the port, or a free one for 0. Throws when it cannot.
   Listener(int port, const Limits& limits);
   /// Drops every connection, and lets the requests that a worker has begun end.
-  ~Listener() override;
+  ~Listener();
+
+  void Get(const std::string& pattern, Handler handler) override;
+  void Post(const std::string& pattern, Handler handler) override;
+  void Put(const std::string& pattern, Handler handler) override;
+  void Intercept(Interceptor interceptor) override;
 
   /// Serves on threads of its own from here on.
   void Start();
@@ -52,6 +56,7 @@ class Listener : public httplib::Server {
  private:
   friend void SetSharedContent(httplib::Response&, SharedBytes, const std::string&);
 
+  class Http;
   struct Connection;
   /// A stretch of bytes that a reply sends.
   struct Piece {
@@ -80,7 +85,8 @@ class Listener : public httplib::Server {
   void Wake() const;
 
   Limits limits_;
-  int socket_ = -1;
+  std::unique_ptr<Http> http_;
+  int socket_ = -1;  ///< Of httplib, which only holds it; `Serve` accepts on it.
   int wake_ = -1;  ///< An eventfd that stops the wait of `Serve`.
   int port_ = 0;
   std::uint64_t lastId_ = 0;  ///< Of a connection; only `Serve` counts.

@@ -1,5 +1,6 @@
 #include "server/site.h"
 
+#include <httplib.h>
 #include <zlib.h>
 
 #include <optional>
