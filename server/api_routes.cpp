@@ -5,6 +5,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "server/backend.h"
 #include "server/crypto.h"
 #include "server/logo.h"
 #include "server/refusal.h"

@@ -3,14 +3,14 @@
 #include <functional>
 #include <string>
 
-#include "server/backend.h"
-
 namespace httplib {
 struct Request;
 struct Response;
 }  // namespace httplib
 
 namespace tarovin::server {
+
+struct Backend;
 
 /// What the routes are added to, and all that they see of the server. A route answers the requests
 /// of its method whose decoded path matches its pattern, a regular expression whose groups land in
@@ -24,7 +24,7 @@ class Routes {
   virtual void Get(const std::string& pattern, Handler handler) = 0;  ///< HEAD as well.
   virtual void Post(const std::string& pattern, Handler handler) = 0;
   virtual void Put(const std::string& pattern, Handler handler) = 0;
-  /// Sees every request before the routes do. There is one at most.
+  /// Sees every request before the routes do. A later one takes the place of the first.
   virtual void Intercept(Interceptor interceptor) = 0;
 
  protected:
