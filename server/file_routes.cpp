@@ -30,8 +30,7 @@ void AddBundleRoutes(Routes& routes, const std::string& bundlePath) {
       });
 }
 
-void AddSiteRoutes(Routes& routes, const std::string& site,
-                   const std::string& playerConfig) {
+void AddSiteRoutes(Routes& routes, const std::string& site, const std::string& playerConfig) {
   const auto files = site.empty() ? nullptr : std::make_shared<Site>(site);
   // Before routing, so that the configuration wins over a file of that name in the site, and the
   // site over the calls. The configuration is read on each request because it holds the port,

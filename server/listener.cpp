@@ -281,11 +281,10 @@ void Listener::Put(const std::string& pattern, Handler handler) {
 
 void Listener::Intercept(Interceptor interceptor) {
   using Outcome = httplib::Server::HandlerResponse;
-  http_->set_pre_routing_handler(
-      [interceptor = std::move(interceptor)](const httplib::Request& request,
-                                             httplib::Response& response) {
-        return interceptor(request, response) ? Outcome::Handled : Outcome::Unhandled;
-      });
+  http_->set_pre_routing_handler([interceptor = std::move(interceptor)](
+                                     const httplib::Request& request, httplib::Response& response) {
+    return interceptor(request, response) ? Outcome::Handled : Outcome::Unhandled;
+  });
 }
 
 void Listener::Start() {

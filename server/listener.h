@@ -87,7 +87,7 @@ class Listener final : public Routes {
   Limits limits_;
   std::unique_ptr<Http> http_;
   int socket_ = -1;  ///< Of httplib, which only holds it; `Serve` accepts on it.
-  int wake_ = -1;  ///< An eventfd that stops the wait of `Serve`.
+  int wake_ = -1;    ///< An eventfd that stops the wait of `Serve`.
   int port_ = 0;
   std::uint64_t lastId_ = 0;  ///< Of a connection; only `Serve` counts.
   std::string origin_;
