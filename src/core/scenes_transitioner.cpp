@@ -28,8 +28,6 @@ Routine ScenesTransitioner::LoadScene(std::string scene, LoadSceneMode mode) {
   if (transition != ClassState<Transitions>().latest) co_return;
   // A routine of the old screen may have started play under the mask.
   Director().StopGame();
-  // The screen that is left will never say that it is built.
-  OnMaskCanvas()->haveToUnload = false;
   Scenes().Load(scene, mode);
 }
 
@@ -59,13 +57,18 @@ Routine ScenesTransitioner::LoadSceneWhenFree(std::string scene) {
 void ScenesTransitioner::OnEnable() {
   if (!KeepFirst(*this)) return;
   Scenes().sceneLoaded.Add(*this, &ScenesTransitioner::OnLevelFinishedLoading);
+  // However a screen is left, it will never say that it is built.
+  Scenes().sceneUnloaded.Add(*this, [this](const std::string& /*scene*/) { haveToUnload = false; });
   image_ = Owner().Child(0).Get<Renderer>();
   // Its marks tell the painters what lies under it: the screen that is left or entered.
   image_->coversScreen = true;
   firstTime_ = true;
 }
 
-void ScenesTransitioner::OnDisable() { Scenes().sceneLoaded.Remove(*this); }
+void ScenesTransitioner::OnDisable() {
+  Scenes().sceneLoaded.Remove(*this);
+  Scenes().sceneUnloaded.Remove(*this);
+}
 
 void ScenesTransitioner::OnLevelFinishedLoading(const std::string& /*scene*/, LoadSceneMode mode) {
   if (mode == LoadSceneMode::Additive) return;

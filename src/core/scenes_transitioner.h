@@ -20,7 +20,8 @@ class ScenesTransitioner : public Component {
     return Require<ScenesTransitioner>("MaskCanvas");
   }
 
-  /// Set by a screen while it fetches or builds its content, and cleared by it on every path.
+  /// Set by a screen while it fetches or builds its content, and cleared by it on every path, or
+  /// here when the screen is left.
   bool haveToUnload = false;
 
   /// Does nothing while the game is stopped, so of two calls the first decides. A call that is let

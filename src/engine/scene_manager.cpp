@@ -45,7 +45,7 @@ void SceneManager::LoadNow(const std::string& name, LoadSceneMode mode) {
   Engine& engine = Engine::Current();
   if (mode == LoadSceneMode::Single) {
     engine.world.Clear(/*keptOnesToo=*/false);
-    active_ = name;
+    sceneUnloaded.Raise(std::exchange(active_, name));
     added_.clear();
     Object& camera = NewObject("Main Camera");
     camera.tag = Camera::kMainTag;

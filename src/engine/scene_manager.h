@@ -42,6 +42,8 @@ class SceneManager {
   /// Raised when a scene's components have been created, before they start. A single load also
   /// makes its scene the active one.
   Event<void(const std::string& scene, LoadSceneMode mode)> sceneLoaded;
+  /// Raised when a single load has removed the scene that it replaces, before it builds the new one.
+  Event<void(const std::string& scene)> sceneUnloaded;
 
   /// A name that ends in "*" stands for every scene whose name starts like it.
   void Register(std::string name, Builder builder);

@@ -105,6 +105,16 @@ TEST_F(Transitions, AFirstLoadThatIsOverruledBeforeItSettlesLeavesTheMaskWorking
   EXPECT_FALSE(Find("Cover"));
 }
 
+TEST_F(Transitions, AScreenLeftBeforeItIsBuiltHoldsBackNoLaterOne) {
+  Go("Slow");
+  app->Wait(2);
+  // Left around the transitions, as for the fault screen, while it still fetches.
+  Director().StopGame();
+  Scenes().Load("Second");
+  app->Wait(1);
+  EXPECT_TRUE(Director().IsPlaying() && !Find("Cover"));
+}
+
 TEST_F(Transitions, AnUnknownSceneLeavesTheScreenWorking) {
   Go("Nowhere");
   app->Wait(1);
