@@ -3,6 +3,9 @@
 //
 //   TAROVIN_DAMAGE=1/1 tarovin_tests --gtest_filter=Damaged.*     all of them
 //   TAROVIN_DAMAGE=2/4 ...                                        the second of every four
+//   TAROVIN_DAMAGE=1191,1193-1194 ...                             those, as failures number them
+//
+// A case starts where the one before it left off, so a failure may need a few before it to replay.
 
 #include "monkey/damage.h"
 
@@ -41,6 +44,13 @@ class Damaged : public AppTest {
   /// Usually one case in `oneIn` is played.
   void Sample(int oneIn) {
     const char* wanted = std::getenv("TAROVIN_DAMAGE");
+    if (wanted && !Contains(wanted, "/")) {
+      for (const std::string& range : Split(wanted, ',')) {
+        const auto ends = Split(range, '-');
+        chosen_.emplace_back(ParseInt(ends.front()), ParseInt(ends.back()));
+      }
+      return;
+    }
     const auto share = Split(wanted ? wanted : fmt::format("1/{}", oneIn), '/');
     place_ = ParseInt(share.front()) - 1;
     stride_ = ParseInt(share.back());
@@ -48,9 +58,17 @@ class Damaged : public AppTest {
 
   /// Plays the case if it is in the sample. `play` may throw.
   void Case(const std::string& name, const std::function<void()>& play) {
-    if (cases_++ % stride_ != place_) return;
-    SCOPED_TRACE(name);
-    if (std::getenv("TAROVIN_TRACE")) std::cerr << name << '\n';
+    const int number = ++cases_;
+    const auto among = [&](const auto& range) {
+      return range.first <= number && number <= range.second;
+    };
+    if (chosen_.empty() ? (number - 1) % stride_ != place_
+                        : std::none_of(chosen_.begin(), chosen_.end(), among)) {
+      return;
+    }
+    const std::string named = fmt::format("case {}: {}", number, name);
+    SCOPED_TRACE(named);
+    if (std::getenv("TAROVIN_TRACE")) std::cerr << named << '\n';
     sawMessage_ = false;
     try {
       play();
@@ -170,6 +188,8 @@ class Damaged : public AppTest {
  private:
   int place_ = 0;
   int stride_ = 1;
+  /// The first and last numbers of each run of cases asked for, if any.
+  std::vector<std::pair<int, int>> chosen_;
   int cases_ = 0;
   int messages_ = 0;
   int harmless_ = 0;
