@@ -157,11 +157,12 @@ TEST_F(HttpTest, APictureIsDecodedWhileTheAppGoesOnAndWithinTheTimeOut) {
   EXPECT_TRUE(reply->body.starts_with("\x89PNG"));
   EXPECT_LT(longestPoll, 50ms);
 
-  // A few bytes that would take minutes: the reply arrives, without its picture.
-  picture = GifOfManyFrames(100'000);
+  // A few bytes that would take minutes: the reply arrives without its picture, long before the
+  // request's time-out.
+  picture = JpegOfManyScans(20'000);
   const auto start = Clock::now();
-  const HttpReply slow = Fetch({.url = Url("/picture"), .picture = true, .timeoutSeconds = 1});
-  EXPECT_LT(Clock::now() - start, 5s);
+  const HttpReply slow = Fetch({.url = Url("/picture"), .picture = true});
+  EXPECT_LT(Clock::now() - start, 4s);
   EXPECT_EQ(slow.status, 200);
   EXPECT_EQ(slow.body.size(), 0u);
   EXPECT_EQ(slow.error, "The picture took too long to decode");

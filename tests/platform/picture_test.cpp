@@ -44,9 +44,19 @@ TEST(Picture, ABombIsRefusedBeforeItsPixelsAreAllocated) {
   EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
 }
 
+TEST(Picture, OfAnAnimationOnlyTheFirstFrameIsDecoded) {
+  const auto start = Clock::now();
+  // A few bytes a frame, and each could cost the decoder the whole picture: minutes in all.
+  const auto picture = AnyPictureAsPng(
+      GifOfManyFrames(300'000), [&] { return Clock::now() - start > std::chrono::seconds(20); });
+  EXPECT_EQ(picture.error, "");
+  EXPECT_EQ(picture.png.substr(16, 8), std::string("\0\0\x10\0\0\0\x10\0", 8));  // 4096 x 4096.
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(3));
+}
+
 TEST(Picture, ADecodingStopsWhenAskedBetweenPieces) {
   int asked = 0;
-  const auto picture = AnyPictureAsPng(GifOfManyFrames(5000), [&] { return ++asked > 2; });
+  const auto picture = AnyPictureAsPng(JpegOfManyScans(5000), [&] { return ++asked > 2; });
   EXPECT_EQ(picture.png, "");
   EXPECT_EQ(picture.error, "The picture took too long to decode");
   EXPECT_EQ(asked, 3);

@@ -17,6 +17,8 @@ std::string BigEndian32(std::uint32_t value) {
 
 std::string LittleEndian16(int value) { return {char(value & 0xFF), char(value >> 8)}; }
 
+std::string BigEndian16(int value) { return {char(value >> 8), char(value & 0xFF)}; }
+
 std::uint32_t Crc32(const std::string& bytes) {
   std::uint32_t crc = 0xFFFFFFFF;
   for (const unsigned char byte : bytes) {
@@ -24,6 +26,10 @@ std::uint32_t Crc32(const std::string& bytes) {
     for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
   }
   return ~crc;
+}
+
+std::string JpegSegment(char marker, const std::string& data) {
+  return std::string("\xFF") + marker + BigEndian16(int(data.size()) + 2) + data;
 }
 
 std::string PngChunk(const std::string& kind, const std::string& data) {
@@ -65,8 +71,7 @@ std::string TestPicture(const std::string& name) {
 }
 
 std::vector<PictureBomb> PictureBombs() {
-  const auto bigEndian16 = [](int value) { return LittleEndian16(value).substr(1) + char(value); };
-  const auto jpegSide = bigEndian16(16000);
+  const auto jpegSide = BigEndian16(16000);
   return {
       {"PNG of 20000 x 20000", PngDeclaring(20000, 20000)},
       // A baseline frame's header: length, precision, height, width.
@@ -93,6 +98,26 @@ std::string GifOfManyFrames(int frames) {
     gif += std::string("\0\x02\x02\x44\x01\0", 6);  // One pixel of the first color.
   }
   return gif + ";";
+}
+
+std::string JpegOfManyScans(int scans) {
+  constexpr int kBlocks = 4096 / 8 * (4096 / 8);
+  // Each table has one code, of one bit: for the first coefficient a difference of nothing, for
+  // the others a run of 16384 blocks (2^14 and 14 more bits) with nothing in them.
+  const std::string oneCode = '\x01' + std::string(15, '\0');
+  const auto scan = [](char first, char last) {
+    return JpegSegment('\xDA', std::string("\x01\x01\0", 3) + first + last + '\0');
+  };
+  std::string jpeg = "\xFF\xD8" + JpegSegment('\xDB', '\0' + std::string(64, '\x01')) +
+                     JpegSegment('\xC2', '\x08' + BigEndian16(4096) + BigEndian16(4096) +
+                                             std::string("\x01\x01\x11\0", 4)) +
+                     JpegSegment('\xC4', '\0' + oneCode + '\0') +
+                     JpegSegment('\xC4', '\x10' + oneCode + '\xE0');
+  jpeg += scan(0, 0) + std::string(kBlocks / 8, '\0');  // A bit for each block.
+  for (int each = 0; each < scans; ++each) {
+    jpeg += scan(1, 63) + std::string(kBlocks / 16384 * 15 / 8, '\0');
+  }
+  return jpeg + "\xFF\xD9";
 }
 
 }  // namespace tarovin

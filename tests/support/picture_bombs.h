@@ -20,4 +20,8 @@ std::vector<PictureBomb> PictureBombs();
 /// costs its decoder the whole picture.
 std::string GifOfManyFrames(int frames);
 
+/// A progressive JPEG of 4096 x 4096 grey pixels with `scans` scans after its first: a few bytes
+/// each, and each refines every block of the picture again.
+std::string JpegOfManyScans(int scans);
+
 }  // namespace tarovin

@@ -15,6 +15,7 @@ namespace tarovin::platform {
 namespace {
 
 constexpr const char* kNoPicture = "The reply is no picture";
+constexpr const char* kTooLong = "The picture took too long to decode";
 // Small enough that a piece of the most costly file takes a fraction of a second.
 constexpr std::size_t kPiece = 4 << 10;
 
@@ -55,6 +56,37 @@ std::optional<std::pair<long, long>> WebpSize(std::string_view webp) {
   return std::nullopt;
 }
 
+/// A GIF file up to the end of its first frame, then its end; the whole file where its blocks
+/// are not sound, for the decoder to refuse. A logo is one still picture, and each frame after
+/// the first may cost its decoder the whole picture again.
+std::string FirstFrameOfGif(const std::string& gif) {
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(gif[at]); };
+  const auto colors = [](unsigned flags) -> std::size_t {
+    return flags & 0x80 ? 3 << ((flags & 7) + 1) : 0;
+  };
+  // The signature, the screen's size and its colors, then blocks of data in sized pieces.
+  std::size_t at = 13;
+  if (gif.size() < at) return gif;
+  at += colors(byte(10));
+  const auto skipPieces = [&] {
+    while (at < gif.size() && byte(at) != 0) at += byte(at) + 1;
+    ++at;
+  };
+  while (at < gif.size()) {
+    if (byte(at) == 0x21) {  // An extension: its kind, then its pieces.
+      at += 2;
+      skipPieces();
+    } else if (byte(at) == 0x2C && at + 10 <= gif.size()) {  // A frame.
+      at += 10 + colors(byte(at + 9)) + 1;  // Its place and size, its colors, its code size.
+      skipPieces();
+      if (at <= gif.size()) return gif.substr(0, at) + ';';
+    } else {
+      break;
+    }
+  }
+  return gif;
+}
+
 void BoundSize(GdkPixbufLoader* loader, int width, int height, gpointer tooLarge) {
   if (!IsTooLarge(width, height)) return;
   *static_cast<bool*>(tooLarge) = true;
@@ -64,11 +96,13 @@ void BoundSize(GdkPixbufLoader* loader, int width, int height, gpointer tooLarge
 
 }  // namespace
 
-DecodedPicture AnyPictureAsPng(const std::string& bytes, const std::function<bool()>& stop) {
+DecodedPicture AnyPictureAsPng(const std::string& file, const std::function<bool()>& stop) {
   const std::string tooLargeError =
       "The picture has more than " + std::to_string(kLongestPictureSide) + " pixels a side";
-  const std::string_view module = ModuleFor(bytes);
+  const std::string_view module = ModuleFor(file);
   if (module.empty()) return {.error = kNoPicture};
+  const std::string firstFrame = module == "gif" ? FirstFrameOfGif(file) : std::string();
+  const std::string& bytes = module == "gif" ? firstFrame : file;
   if (module == "webp") {
     const auto size = WebpSize(bytes);
     if (!size) return {.error = kNoPicture};
@@ -85,7 +119,7 @@ DecodedPicture AnyPictureAsPng(const std::string& bytes, const std::function<boo
   for (std::size_t at = 0; sound && !tooLarge && at < bytes.size(); at += kPiece) {
     if (stop && stop()) {
       gdk_pixbuf_loader_close(loader.get(), nullptr);
-      return {.error = "The picture took too long to decode"};
+      return {.error = kTooLong};
     }
     const auto* piece = reinterpret_cast<const guchar*>(bytes.data() + at);
     sound = gdk_pixbuf_loader_write(loader.get(), piece, std::min(kPiece, bytes.size() - at),
@@ -105,24 +139,30 @@ DecodedPicture AnyPictureAsPng(const std::string& bytes, const std::function<boo
   return {.png = {buffer, size}};
 }
 
-PictureDecoding::PictureDecoding(std::string bytes,
-                                 std::chrono::steady_clock::time_point deadline) {
+PictureDecoding::PictureDecoding(std::string bytes, Clock::time_point deadline)
+    : deadline_(std::min(deadline, Clock::now() + kLongestPictureDecoding)) {
   std::promise<DecodedPicture> promise;
   result_ = promise.get_future();
-  std::thread([bytes = std::move(bytes), promise = std::move(promise), deadline,
+  std::thread([bytes = std::move(bytes), promise = std::move(promise), deadline = deadline_,
                abandoned = abandoned_]() mutable {
-    promise.set_value(AnyPictureAsPng(
-        bytes, [&] { return *abandoned || std::chrono::steady_clock::now() >= deadline; }));
+    promise.set_value(
+        AnyPictureAsPng(bytes, [&] { return *abandoned || Clock::now() >= deadline; }));
   }).detach();
 }
 
 std::optional<DecodedPicture> PictureDecoding::Take() {
   if (!result_.valid() || !IsDone()) return std::nullopt;
-  return result_.get();
+  if (result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return result_.get();
+  // The decoder may be in the middle of a piece that costs long: it stops after it, unawaited.
+  *abandoned_ = true;
+  result_ = {};
+  return DecodedPicture{.error = kTooLong};
 }
 
 bool PictureDecoding::IsDone() const {
-  return result_.valid() && result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  return result_.valid() &&
+         (result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready ||
+          Clock::now() >= deadline_);
 }
 
 }  // namespace tarovin::platform
