@@ -1,6 +1,9 @@
 import { LONGEST_SIDE, loadImage } from './pictures.js';
 
 const NO_PICTURE = 'The reply is no picture';
+const TOO_LONG = 'The picture took too long to decode';
+/** The longest that a picture may take to decode, whatever time its request has left. */
+const DECODE_SECONDS = 3;
 
 /** The app's HTTP exchanges by number. A reply is [status, body, error]. */
 export class Http {
@@ -92,21 +95,37 @@ async function fetchReply(url, options, maxBytes, picture) {
 
 /**
  * A picture in a format that a logo or photo comes in, with at most `LONGEST_SIDE` pixels each
- * way, as [the bytes of a PNG file, '']; or [no bytes, why it is none]. An image element knows its
- * size once it has loaded, and decodes its pixels only when asked.
+ * way, as [the bytes of a PNG file, '']; or [no bytes, why it is none]. Its decoding may cost far
+ * more than its size says, as a JPEG of a great many scans does: after `DECODE_SECONDS` it is left
+ * to the browser, and the reply goes on without it.
  */
 async function asPng(bytes) {
   const type = bytes.length > 0 && pictureType(bytes);
   if (!type) return [new Uint8Array(), NO_PICTURE];
+  let timer;
+  const tooLong = new Promise((resolve) => {
+    timer = setTimeout(resolve, DECODE_SECONDS * 1000, [new Uint8Array(), TOO_LONG]);
+  });
+  return Promise.race([decodedAsPng(new Blob([bytes], { type })), tooLong]).finally(() =>
+    clearTimeout(timer),
+  );
+}
+
+/**
+ * An image element knows its size once it has loaded, before its pixels are decoded. A bitmap is
+ * decoded away from the page's thread, and of an animation it holds the first frame only.
+ */
+async function decodedAsPng(blob) {
   try {
-    const image = await loadImage(new Blob([bytes], { type }));
+    const image = await loadImage(blob);
     const { naturalWidth: width, naturalHeight: height } = image;
     if (Math.max(width, height) > LONGEST_SIDE) {
       return [new Uint8Array(), `The picture has more than ${LONGEST_SIDE} pixels a side`];
     }
-    await image.decode();
+    const bitmap = await createImageBitmap(blob);
     const canvas = Object.assign(document.createElement('canvas'), { width, height });
-    canvas.getContext('2d').drawImage(image, 0, 0);
+    canvas.getContext('2d').drawImage(bitmap, 0, 0);
+    bitmap.close();
     const png = await new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
     return [new Uint8Array(await png.arrayBuffer()), ''];
   } catch {
