@@ -22,22 +22,27 @@ std::vector<std::string> CutToWidth(const std::string& line, float width, Measur
 }  // namespace
 
 const Text::Layout& Text::Laid() const {
-  const auto madeFrom =
-      std::tie(text, font, fontSize, minFontSize, lineSpacing, wraps, balanced, Owner().size);
+  const auto madeFrom = std::tie(text, font, fontSize, minFontSize, readableFontSize, lineSpacing,
+                                 wraps, balanced, Owner().size, spill);
   if (layout_.madeFrom == madeFrom) return layout_;
   layout_.madeFrom = madeFrom;
 
-  Break(fontSize);
-  while (!layout_.fits && minFontSize > 0 && layout_.fontSize > minFontSize) {
-    Break(std::max(layout_.fontSize * kShrinkStep, minFontSize));
-  }
+  const auto shrinkTo = [&](float least, Vec2 room) {
+    while (!layout_.fits && least > 0 && layout_.fontSize > least) {
+      Break(std::max(layout_.fontSize * kShrinkStep, least), room);
+    }
+  };
+  Break(fontSize, Owner().size);
+  shrinkTo(minFontSize > 0 ? std::max(minFontSize, readableFontSize) : 0, Owner().size);
+  if (!layout_.fits && (spill.x > 0 || spill.y > 0)) Break(layout_.fontSize, Owner().size + spill * 2);
+  shrinkTo(minFontSize, layout_.room);
   if (!layout_.fits && minFontSize > 0 && Owner().size.x > 0) {
     // It still counts as overflowing, but a word that cannot shrink further is cut into lines.
     const auto widthOf = [&](const std::string& line) {
       return Platform().painter.TextWidth(font, line) * layout_.fontSize;
     };
     for (const Line& line : std::exchange(layout_.lines, {})) {
-      for (const std::string& piece : CutToWidth(line.text, Owner().size.x, widthOf)) {
+      for (const std::string& piece : CutToWidth(line.text, layout_.room.x, widthOf)) {
         layout_.lines.push_back({piece, {}, widthOf(piece)});
       }
     }
@@ -45,8 +50,7 @@ const Text::Layout& Text::Laid() const {
   return layout_;
 }
 
-void Text::Break(float size) const {
-  const Vec2 room = Owner().size;
+void Text::Break(float size, Vec2 room) const {
   const auto widthOf = [&](const std::string& line) {
     return Platform().painter.TextWidth(font, line) * size;
   };
@@ -71,12 +75,13 @@ void Text::Break(float size) const {
   }
   layout_.lines = std::move(lines);
   layout_.fontSize = size;
+  layout_.room = room;
 }
 
 std::vector<Text::Line> Text::Lines() const {
   std::vector<Line> lines = Laid().lines;
   const float size = layout_.fontSize;
-  const Rect room = Owner().LocalRect();
+  const Rect room = Rect::Around(Owner().LocalRect().Center(), layout_.room);
   const float across = static_cast<float>(align) / 2;
   const float down = static_cast<float>(verticalAlign) / 2;
 

@@ -18,17 +18,21 @@ enum class VerticalAlign { Top, Middle, Bottom };
 
 /// Plain text, in the world or on a canvas. It wraps at spaces and shrinks, down to `minFontSize`,
 /// until it fits its object's rectangle; on an object without a size it breaks at line feeds only.
+/// Below `readableFontSize` it first reaches `spill` past each side of the rectangle, and shrinks
+/// further only where a word alone is still too long.
 class Text : public Renderer {
  public:
   std::string text;
   Font font = Font::Interface;
   float fontSize = 48;    ///< The height of an em in the object's space.
   float minFontSize = 0;  ///< 0: it never shrinks.
+  float readableFontSize = 0;  ///< It breaks lines and takes its spill rather than go below this.
   float lineSpacing = 1;
   bool wraps = true;  ///< Otherwise a line may be wider than the rectangle.
   /// For a heading or a question: each paragraph on as few lines as it needs, as even as they can
   /// be, where a number or a sign ("3?", "+") stays with the word before it.
   bool balanced = false;
+  Vec2 spill;  ///< How far past each side it may reach rather than shrink too far.
   Align align = Align::Center;
   VerticalAlign verticalAlign = VerticalAlign::Middle;
   float outlineWidth = 0;
@@ -60,14 +64,15 @@ class Text : public Renderer {
  private:
   /// The broken lines, kept for as long as what they were made from stays the same.
   struct Layout {
-    std::tuple<std::string, Font, float, float, float, bool, bool, Vec2> madeFrom;
+    std::tuple<std::string, Font, float, float, float, float, bool, bool, Vec2, Vec2> madeFrom;
     std::vector<Line> lines;
+    Vec2 room;  ///< The size of the rectangle that they are laid in, centred on the object's.
     float fontSize = 0;
     bool fits = true;
   };
 
   const Layout& Laid() const;
-  void Break(float size) const;
+  void Break(float size, Vec2 room) const;
   float LineHeight(float size) const { return 1.2f * size * lineSpacing; }
 
   mutable Layout layout_;

@@ -43,8 +43,10 @@ inline constexpr Color kShadow = kInk.WithAlpha(0.16f);
 // The least that a child can read and hit. The smallest screen is a phone of 844 x 390 points, on
 // which the stage is 390 high: there a control of 122 is 44 points, what a finger needs, and a text
 // of 40 is set at 14 points. Texts that have the room are set at 48 or more, which gives capitals
-// of 12 points there.
+// of 12 points there; on a handheld a text breaks into more lines and takes its tile's margins
+// rather than shrink below that, and only a word too long for even those shrinks further.
 inline constexpr float kSmallestText = 40;
+inline constexpr float kSmallestHandheldText = 48;
 inline constexpr float kSmallestControl = 122;
 inline constexpr float kSmallestAnswer = 170;
 

@@ -102,6 +102,9 @@ TEST_F(Drawing, TextWrapsThenShrinksAndOnlyThenOverflows) {
   Show([&](SceneBuilder& scene) {
     text = kit::Label(scene.Stage(), "Text", {}, {400, 140}, {.size = 60});
   });
+  // As on a desktop, whatever the screen.
+  text->minFontSize = theme::kSmallestText;
+  text->readableFontSize = 0;
 
   text->text = "uma frase curta assim";
   EXPECT_EQ(text->ShownFontSize(), 60);
@@ -112,6 +115,24 @@ TEST_F(Drawing, TextWrapsThenShrinksAndOnlyThenOverflows) {
   text->text = "inconstitucionalissimamente";
   EXPECT_EQ(text->ShownFontSize(), theme::kSmallestText);
   EXPECT_TRUE(text->Overflows());
+
+  // Given room past its sides, it takes that rather than break the word.
+  text->spill = {100, 0};
+  EXPECT_EQ(text->ShownFontSize(), theme::kSmallestText);
+  EXPECT_FALSE(text->Overflows());
+  EXPECT_GT(text->LocalBounds().width, 400);
+  EXPECT_LE(text->LocalBounds().width, 600);
+  text->text = "uma frase curta assim";
+  EXPECT_EQ(text->ShownFontSize(), 60);
+  EXPECT_LE(text->LocalBounds().width, 400);
+
+  // Kept readable, as on a handheld, it breaks lines and takes that room before it shrinks.
+  text->spill = {0, 60};
+  text->readableFontSize = 56;
+  text->text = "uma frase um pouco mais comprida";
+  EXPECT_EQ(text->ShownFontSize(), 56);
+  EXPECT_FALSE(text->Overflows());
+  EXPECT_GT(text->LocalBounds().height, 140);
 }
 
 }  // namespace

@@ -67,8 +67,8 @@ void SceneTest::ExpectTidyScreen(const std::string& name) {
 
   constexpr float kRounding = 0.5f;
   // A handheld's pixels are its points, which are about the same size on every phone and tablet:
-  // there a finger needs 44 of them, and a text is set at 12 at least (the stage of a phone of
-  // 844 x 390 is 390 high). Elsewhere a window can be made as small as one likes.
+  // there a finger needs 44 of them, and a text's capitals are 12 high at least (the stage of a
+  // phone of 844 x 390 is 390 high). Elsewhere a window can be made as small as one likes.
   const bool handheld = app->engine.services.host.IsHandheld();
   const float toScreen = Camera::Main()->ScreenRect().height / kReferenceSize.y;
   constexpr float kFingerTip = 44;
@@ -79,7 +79,7 @@ void SceneTest::ExpectTidyScreen(const std::string& name) {
     EXPECT_FALSE(seen.text->Overflows()) << "\"" << text << "\" does not fit";
     EXPECT_GE(seen.size + kRounding, theme::kSmallestText) << "\"" << text << "\" is too small";
     const float shown = seen.size * toScreen;
-    if (handheld && shown + 0.05f < kLeastText) {
+    if (handheld && shown * kCapitalHeight + 0.05f < kLeastText) {
       ADD_FAILURE() << fmt::format("\"{}\" is set at {:.1f} px, with capitals of {:.1f}, on this "
                                    "handheld", text, shown, shown * kCapitalHeight);
     }

@@ -74,8 +74,13 @@ Text& Label(Object& parent, const std::string& name, Vec2 at, Vec2 size, const T
 
 Text& WriteOn(Object& object, const TextStyle& style) {
   Text& text = object.Add<Text>();
-  text.fontSize = style.size;
   text.minFontSize = theme::kSmallestText;
+  if (Platform().host.IsHandheld()) {
+    text.readableFontSize = theme::kSmallestHandheldText;
+    text.fontSize = std::max(style.size, text.readableFontSize);
+  } else {
+    text.fontSize = style.size;
+  }
   text.color = style.color;
   text.font = style.font;
   text.align = style.align;

@@ -6,6 +6,7 @@ namespace tarovin::kit {
 namespace {
 
 constexpr float kCaptionHeight = 64;
+constexpr float kRim = 8;  // the border of a tile's face, and a little air
 
 float MarginOf(Vec2 size) { return std::clamp(std::min(size.x, size.y) * 0.09f, 14.0f, 36.0f); }
 
@@ -33,14 +34,19 @@ Object& Tile::AddReference(bool captioned) const {
 
 Text& Tile::AddText(float fontSize) const {
   const float margin = MarginOf(object.size);
-  return Label(object, "Text", {}, object.size - Vec2{2 * margin, 2 * margin},
-               {.size = fontSize, .color = TextColor(look), .font = Font::Reading});
+  Text& text = Label(object, "Text", {}, object.size - Vec2{2 * margin, 2 * margin},
+                     {.size = fontSize, .color = TextColor(look), .font = Font::Reading});
+  // A word too long for the least size may take the margins, up to the tile's rim.
+  text.spill = Vec2{margin, margin} - Vec2{kRim, kRim};
+  return text;
 }
 
 Text& Tile::AddCaption() const {
   const float y = -object.size.y / 2 + MarginOf(object.size) / 2 + kCaptionHeight / 2 + 6;
-  return Label(object, "Caption", {0, y}, {object.size.x - 36, kCaptionHeight},
-               {.size = 48, .color = TextColor(look), .font = Font::Reading});
+  Text& caption = Label(object, "Caption", {0, y}, {object.size.x - 36, kCaptionHeight},
+                        {.size = 48, .color = TextColor(look), .font = Font::Reading});
+  caption.spill.x = 18 - kRim;
+  return caption;
 }
 
 Object& Tile::AddMarker() const {
