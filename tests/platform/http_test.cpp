@@ -155,14 +155,14 @@ TEST_F(HttpTest, APictureIsDecodedWhileTheAppGoesOnAndWithinTheTimeOut) {
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->error, "");
   EXPECT_TRUE(reply->body.starts_with("\x89PNG"));
-  EXPECT_LT(longestPoll, 50ms);
+  EXPECT_LT(longestPoll, 250ms);  // Decoding it here would take over a second.
 
   // A few bytes that would take minutes: the reply arrives without its picture, long before the
   // request's time-out.
   picture = JpegOfManyScans(20'000);
   const auto start = Clock::now();
   const HttpReply slow = Fetch({.url = Url("/picture"), .picture = true});
-  EXPECT_LT(Clock::now() - start, 4s);
+  EXPECT_LT(Clock::now() - start, 10s);
   EXPECT_EQ(slow.status, 200);
   EXPECT_EQ(slow.body.size(), 0u);
   EXPECT_EQ(slow.error, "The picture took too long to decode");

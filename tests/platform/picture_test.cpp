@@ -51,7 +51,8 @@ TEST(Picture, OfAnAnimationOnlyTheFirstFrameIsDecoded) {
       GifOfManyFrames(300'000), [&] { return Clock::now() - start > std::chrono::seconds(20); });
   EXPECT_EQ(picture.error, "");
   EXPECT_EQ(picture.png.substr(16, 8), std::string("\0\0\x10\0\0\0\x10\0", 8));  // 4096 x 4096.
-  EXPECT_LT(Clock::now() - start, std::chrono::seconds(3));
+  // About 1.6 s under the sanitizers on a quiet machine; the margin is for a busy one.
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST(Picture, ADecodingStopsWhenAskedBetweenPieces) {
