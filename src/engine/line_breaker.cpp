@@ -1,6 +1,7 @@
 #include "engine/line_breaker.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/strings.h"
 
@@ -9,6 +10,13 @@ namespace {
 
 /// How near the narrowest room the search for it comes, as a share of the room it starts from.
 constexpr float kCloseEnough = 1.0f / 1024;
+
+/// A word cut at its hyphen runs on into the next one.
+std::string Joined(const std::string& first, const std::string& second) {
+  const std::string last = first.substr(first.rfind(' ') + 1);  // all of it where it has no space
+  const bool cut = last.size() > 1 && last.back() == '-' && HasLetters(last);
+  return first + (cut ? "" : " ") + second;
+}
 
 /// `words` in lines no wider than `room`, each as full as it can be, from the first line or from
 /// the last.
@@ -19,7 +27,7 @@ std::vector<std::string> Fill(const std::vector<std::string>& words, float room,
   for (std::size_t i = 0; i < count; ++i) {
     const std::string& word = words[fromLast ? count - 1 - i : i];
     if (!lines.empty()) {
-      std::string longer = fromLast ? word + " " + lines.back() : lines.back() + " " + word;
+      std::string longer = fromLast ? Joined(word, lines.back()) : Joined(lines.back(), word);
       if (widthOf(longer) <= room) {
         lines.back() = std::move(longer);
         continue;
@@ -71,6 +79,22 @@ std::vector<std::string> WordsKeepingSigns(const std::string& paragraph) {
     }
   }
   return words;
+}
+
+std::vector<std::string> CutAtHyphens(const std::vector<std::string>& words) {
+  std::vector<std::string> pieces;
+  for (const std::string& word : words) {
+    std::string piece;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      piece += word[i];
+      if (word[i] == '-' && i + 1 < word.size() && HasLetters(piece) &&
+          HasLetters(word.substr(i + 1))) {
+        pieces.push_back(std::exchange(piece, {}));
+      }
+    }
+    pieces.push_back(std::move(piece));
+  }
+  return pieces;
 }
 
 }  // namespace tarovin

@@ -25,4 +25,8 @@ std::vector<std::string> EvenLines(const std::vector<std::string>& words, float 
 /// line breaks, a number or a sign stays with the word before it.
 std::vector<std::string> WordsKeepingSigns(const std::string& paragraph);
 
+/// `words` with each word cut after a hyphen that stands between letters ("QUEBRA-", "CABEÇA"): a
+/// line may then end at the hyphen, and where it does not, the pieces run on without a space.
+std::vector<std::string> CutAtHyphens(const std::vector<std::string>& words);
+
 }  // namespace tarovin

@@ -22,8 +22,8 @@ std::vector<std::string> CutToWidth(const std::string& line, float width, Measur
 }  // namespace
 
 const Text::Layout& Text::Laid() const {
-  const auto madeFrom = std::tie(text, font, fontSize, minFontSize, readableFontSize, lineSpacing,
-                                 wraps, balanced, Owner().size, spill);
+  const auto madeFrom = std::tie(text, font, fontSize, minFontSize, readableFontSize,
+                                 breaksAtHyphens, lineSpacing, wraps, balanced, Owner().size, spill);
   if (layout_.madeFrom == madeFrom) return layout_;
   layout_.madeFrom = madeFrom;
 
@@ -32,8 +32,15 @@ const Text::Layout& Text::Laid() const {
       Break(std::max(layout_.fontSize * kShrinkStep, least), room);
     }
   };
+  const float readable = minFontSize > 0 ? std::max(minFontSize, readableFontSize) : 0;
+  layout_.atHyphens = false;
   Break(fontSize, Owner().size);
-  shrinkTo(minFontSize > 0 ? std::max(minFontSize, readableFontSize) : 0, Owner().size);
+  shrinkTo(readable, Owner().size);
+  if (!layout_.fits && breaksAtHyphens) {
+    layout_.atHyphens = true;
+    Break(fontSize, Owner().size);
+    shrinkTo(readable, Owner().size);
+  }
   if (!layout_.fits && (spill.x > 0 || spill.y > 0)) Break(layout_.fontSize, Owner().size + spill * 2);
   shrinkTo(minFontSize, layout_.room);
   if (!layout_.fits && minFontSize > 0 && Owner().size.x > 0) {
@@ -61,8 +68,9 @@ void Text::Break(float size, Vec2 room) const {
       lines.push_back({paragraph});
       continue;
     }
-    auto broken = balanced ? EvenLines(WordsKeepingSigns(paragraph), room.x, widthOf)
-                           : FilledLines(Split(paragraph, ' '), room.x, widthOf);
+    auto words = balanced ? WordsKeepingSigns(paragraph) : Split(paragraph, ' ');
+    if (layout_.atHyphens) words = CutAtHyphens(words);
+    auto broken = balanced ? EvenLines(words, room.x, widthOf) : FilledLines(words, room.x, widthOf);
     for (std::string& line : broken) lines.push_back({std::move(line)});
   }
 

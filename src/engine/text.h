@@ -27,6 +27,8 @@ class Text : public Renderer {
   float fontSize = 48;    ///< The height of an em in the object's space.
   float minFontSize = 0;  ///< 0: it never shrinks.
   float readableFontSize = 0;  ///< It breaks lines and takes its spill rather than go below this.
+  /// Rather than go below `readableFontSize`, a line may also end at a hyphen within a word.
+  bool breaksAtHyphens = false;
   float lineSpacing = 1;
   bool wraps = true;  ///< Otherwise a line may be wider than the rectangle.
   /// For a heading or a question: each paragraph on as few lines as it needs, as even as they can
@@ -64,11 +66,13 @@ class Text : public Renderer {
  private:
   /// The broken lines, kept for as long as what they were made from stays the same.
   struct Layout {
-    std::tuple<std::string, Font, float, float, float, float, bool, bool, Vec2, Vec2> madeFrom;
+    std::tuple<std::string, Font, float, float, float, bool, float, bool, bool, Vec2, Vec2>
+        madeFrom;
     std::vector<Line> lines;
     Vec2 room;  ///< The size of the rectangle that they are laid in, centred on the object's.
     float fontSize = 0;
     bool fits = true;
+    bool atHyphens = false;  ///< Its lines may end at a hyphen within a word.
   };
 
   const Layout& Laid() const;

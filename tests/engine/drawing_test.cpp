@@ -133,6 +133,13 @@ TEST_F(Drawing, TextWrapsThenShrinksAndOnlyThenOverflows) {
   EXPECT_EQ(text->ShownFontSize(), 56);
   EXPECT_FALSE(text->Overflows());
   EXPECT_GT(text->LocalBounds().height, 140);
+
+  // A word too long for a line at that size is cut at its hyphens only where a line may end there.
+  text->text = "porta-retratos-coloridos";
+  EXPECT_LT(text->ShownFontSize(), 56);
+  text->breaksAtHyphens = true;
+  EXPECT_GE(text->ShownFontSize(), 56);
+  EXPECT_FALSE(text->Overflows());
 }
 
 }  // namespace

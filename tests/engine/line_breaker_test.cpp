@@ -74,5 +74,17 @@ TEST_F(WordsOfALine, NumbersAndSignsStayWithTheWordBefore) {
   EXPECT_THAT(WordsKeepingSigns("começa com B!"), ElementsAre("começa", "com", "B!"));
 }
 
+TEST_F(WordsOfALine, AWordCutAtItsHyphensRunsOnWhereTheLineGoesOn) {
+  const auto pieces = CutAtHyphens(Split("QUEBRA-CABEÇA DO MAR 5 - 3 -x", ' '));
+  EXPECT_THAT(pieces, ElementsAre("QUEBRA-", "CABEÇA", "DO", "MAR", "5", "-", "3", "-x"));
+  Ruler ruler;
+  EXPECT_THAT(FilledLines(pieces, 100, ruler.Measure()),
+              ElementsAre("QUEBRA-CABEÇA DO MAR 5 - 3 -x"));
+  EXPECT_THAT(FilledLines(pieces, 11, ruler.Measure()),
+              ElementsAre("QUEBRA-", "CABEÇA DO", "MAR 5 - 3", "-x"));
+  EXPECT_THAT(EvenLines(CutAtHyphens({"pé-de-moleque"}), 8, ruler.Measure()),
+              ElementsAre("pé-de-", "moleque"));
+}
+
 }  // namespace
 }  // namespace tarovin

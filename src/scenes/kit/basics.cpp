@@ -77,6 +77,7 @@ Text& WriteOn(Object& object, const TextStyle& style) {
   text.minFontSize = theme::kSmallestText;
   if (Platform().host.IsHandheld()) {
     text.readableFontSize = theme::kSmallestHandheldText;
+    text.breaksAtHyphens = true;
     text.fontSize = std::max(style.size, text.readableFontSize);
   } else {
     text.fontSize = style.size;

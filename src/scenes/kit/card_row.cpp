@@ -2,6 +2,7 @@
 
 #include "core/localized_text.h"
 #include "engine/camera.h"
+#include "engine/services.h"
 #include "shell/scrolling.h"
 
 namespace tarovin::kit {
@@ -92,6 +93,8 @@ Button& ActivityCard(Object& card, const Palette& palette) {
     const TextStyle style{.size = 48, .color = shadow ? palette.soft : theme::kInk};
     Text& name = Label(card, "Name", {0, shadow ? -146.0f : -143.0f}, {340, 138}, style);
     name.lineSpacing = 0.92f;
+    // On a handheld a long name may take a third line, over the card's margins and up to its rim.
+    if (Platform().host.IsHandheld()) name.spill = {14, 8};
     name.Owner().Add<ActivityNameSetter>();
   }
   return button;
