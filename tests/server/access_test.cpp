@@ -237,14 +237,19 @@ TEST(ServerLoginThrottle, AFullTableForgetsItsOldestNamesAndRefusesNobodyForIt) 
   EXPECT_FALSE(throttle.Admit("name4999", start + std::chrono::seconds(3)));
 }
 
-/// The quickest of three.
-template <class Work>
-std::chrono::nanoseconds TimeOf(Work work) {
-  auto quickest = std::chrono::nanoseconds::max();
-  for (int i = 0; i < 3; ++i) {
+/// The quickest of five runs of each, taken in turn, so that a busy spell of the machine slows
+/// both alike.
+template <class Work, class Other>
+std::pair<std::chrono::nanoseconds, std::chrono::nanoseconds> TimesOf(Work work, Other other) {
+  auto quickest = std::make_pair(std::chrono::nanoseconds::max(), std::chrono::nanoseconds::max());
+  const auto time = [](auto& run, std::chrono::nanoseconds& best) {
     const auto start = std::chrono::steady_clock::now();
-    work();
-    quickest = std::min(quickest, std::chrono::steady_clock::now() - start);
+    run();
+    best = std::min<std::chrono::nanoseconds>(best, std::chrono::steady_clock::now() - start);
+  };
+  for (int i = 0; i < 5; ++i) {
+    time(work, quickest.first);
+    time(other, quickest.second);
   }
   return quickest;
 }
@@ -252,8 +257,8 @@ std::chrono::nanoseconds TimeOf(Work work) {
 TEST_F(ServerAccess, ALoginTakesAsLongForAnyNameAndHoldsUpNobody) {
   options_.dataDir = scratch_ / "data";  // With hashes that take their time.
   Restart();
-  const auto known = TimeOf([&] { LogIn("ana", "wrong"); });
-  const auto unknown = TimeOf([&] { LogIn("nobody", "wrong"); });
+  const auto [known, unknown] =
+      TimesOf([&] { LogIn("ana", "wrong"); }, [&] { LogIn("nobody", "wrong"); });
   EXPECT_GT(unknown, known / 2);
 
   const std::string token = server_->TokenFor("bia");
