@@ -83,13 +83,17 @@ TEST_F(GuidesTest, ColorsAndIconsFollowFromTheGuideAndDoNotRepeat) {
 }
 
 TEST_F(GuidesTest, ANameTooLongForItsCardIsCutShort) {
-  Begin();
-  List({Guide(1, "Revisão do segundo bimestre: leitura, escrita e números até cem", "nn"),
-        Guide(2, std::string(3000, 'W'), "nn")});
-  app->Step();
-  EXPECT_TRUE(app->Shows("REVISÃO DO SEGUNDO"));
-  EXPECT_TRUE(app->Shows("WW…"));
-  ExpectTidyScreen("guides-long-names");
+  // On a phone the name keeps capitals of 12 points (see `ExpectTidyScreen`) and is cut shorter.
+  for (const platform::HeadlessOptions& screen :
+       {platform::HeadlessOptions{}, {.size = {844, 390}, .handheld = true}}) {
+    Begin("ana", "ptbr", screen);
+    List({Guide(1, "Revisão do segundo bimestre: leitura, escrita e números até cem", "nn"),
+          Guide(2, std::string(3000, 'W'), "nn")});
+    app->Step();
+    EXPECT_TRUE(app->Shows("REVISÃO DO SEGUNDO"));
+    EXPECT_TRUE(app->Shows("WW…"));
+    ExpectTidyScreen(screen.handheld ? "guides-long-names-phone" : "guides-long-names");
+  }
 }
 
 TEST_F(GuidesTest, TheBarHasASectionForEachActivity) {

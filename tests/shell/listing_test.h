@@ -17,8 +17,10 @@ namespace tarovin {
 class ListingTest : public AppTest {
  protected:
   /// Logs in. The activities from 901 on have names, and some have loader scenes that stay empty.
-  void Begin(const std::string& user = "ana", const std::string& language = "ptbr") {
-    Enter(user, language);
+  void Begin(const std::string& user = "ana", const std::string& language = "ptbr",
+             platform::HeadlessOptions screen = {}) {
+    Launch(language, std::move(screen));
+    LogIn(user);
     for (const char* loader : {"Inicio1_T902", "Inicio1_T903", "Inicio1_902"}) {
       Scenes().Register(loader, [](SceneBuilder&) {});
     }
