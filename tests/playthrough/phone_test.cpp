@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -68,15 +70,20 @@ struct Game {
   friend void PrintTo(const Game& game, std::ostream* out) { *out << game.number; }
 };
 
-/// The first activity of each family, and a second sheet of words.
+/// The first activity of each family, a second sheet of words, and the captions and the chain
+/// whose words are the longest for their room.
 std::vector<Game> OneGameOfEachFamily() {
+  constexpr std::array kAlso{13, 52, 62};
   std::vector<Game> games;
   for (const auto& line :
        nlohmann::json::parse(std::ifstream(TAROVIN_SOURCE_DIR "/content/catalogue.json"))) {
     const std::string family = Split(line.at("template").get<std::string>(), '/').front();
     const bool seen = std::any_of(games.begin(), games.end(),
                                   [&](const Game& game) { return game.family == family; });
-    if (!seen || line.at("number") == 62) games.push_back({line.at("number"), family});
+    const int number = line.at("number");
+    if (!seen || std::find(kAlso.begin(), kAlso.end(), number) != kAlso.end()) {
+      games.push_back({number, family});
+    }
   }
   return games;
 }

@@ -1,3 +1,4 @@
+#include "engine/services.h"
 #include "scenes/activities/families.h"
 #include "scenes/activities/option_layout.h"
 #include "templates/choice/option/boards.h"
@@ -128,7 +129,12 @@ void Delivery(const OptionLayout& layout) {
   constexpr Vec2 kOffScreen{1400, 0};
   Object& van = layout.Prop("van", kStop, {760, 372});
   AskWithPicture(layout, kit::Picture(van, "", {-130, 42}, {224, 224}));
-  layout.NamedPictureTable({{0, 176}, {320, 356}}, OptionCaption::Below);
+  // A handheld sets no caption below its readable size: there the longest names of jobs need wider
+  // tiles, which reach a little past the board's sides.
+  const OptionGrid row = Platform().host.IsHandheld()
+                             ? OptionGrid{{0, 176}, {344, 356}, 4, 4, {24, 40}}
+                             : OptionGrid{{0, 176}, {320, 356}};
+  layout.NamedPictureTable(row, OptionCaption::Below);
 
   Animator& driver = van.Add<Animator>();
   driver.On("correctMission", Animation().Then(1).Move(van, kStop + kOffScreen, 1.6f));
