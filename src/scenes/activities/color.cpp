@@ -81,6 +81,8 @@ void AddPage(Object& rows, const std::string& drawing, const std::string& captio
                            {.size = 48, .font = Font::Reading});
   words.text = caption;
   words.lineSpacing = 0.85f;
+  // A line too long for the readable size may take the page's margins, up to its rim.
+  words.spill.x = 12;
   words.Owner().depth = 1;
 
   constexpr Vec2 kDrawingPlace{0, 50};
