@@ -70,10 +70,10 @@ struct Game {
   friend void PrintTo(const Game& game, std::ostream* out) { *out << game.number; }
 };
 
-/// The first activity of each family, a second sheet of words, and the captions and the chain
-/// whose words are the longest for their room.
+/// The first activity of each family, a second sheet of words, and the captions, the chain and
+/// the pages whose words are the longest for their room.
 std::vector<Game> OneGameOfEachFamily() {
-  constexpr std::array kAlso{13, 52, 62};
+  constexpr std::array kAlso{13, 52, 62, 64};
   std::vector<Game> games;
   for (const auto& line :
        nlohmann::json::parse(std::ifstream(TAROVIN_SOURCE_DIR "/content/catalogue.json"))) {
