@@ -77,12 +77,10 @@ void AddPage(Object& rows, const std::string& drawing, const std::string& captio
              const theme::Palette& palette) {
   Object& row = rows.Add("Row");
   row.SetActive(false);
-  Text& words = kit::Label(row, "Caption", {0, -158}, {kPageSize.x - 40, 108},
+  Text& words = kit::Label(row, "Caption", {0, -142}, {kPageSize.x - 40, 104},
                            {.size = 48, .font = Font::Reading});
   words.text = caption;
   words.lineSpacing = 0.85f;
-  // A line too long for the readable size may take the page's margins, up to its rim.
-  words.spill.x = 12;
   words.Owner().depth = 1;
 
   constexpr Vec2 kDrawingPlace{0, 50};
