@@ -42,7 +42,11 @@ const Text::Layout& Text::Laid() const {
     shrinkTo(readable, Owner().size);
   }
   if (!layout_.fits && (spill.x > 0 || spill.y > 0)) Break(layout_.fontSize, Owner().size + spill * 2);
-  shrinkTo(minFontSize, layout_.room);
+  if (readable > 0) {
+    ShrinkToFit(layout_.room);
+  } else {
+    shrinkTo(minFontSize, layout_.room);
+  }
   if (!layout_.fits && minFontSize > 0 && Owner().size.x > 0) {
     // It still counts as overflowing, but a word that cannot shrink further is cut into lines.
     const auto widthOf = [&](const std::string& line) {
@@ -55,6 +59,22 @@ const Text::Layout& Text::Laid() const {
     }
   }
   return layout_;
+}
+
+void Text::ShrinkToFit(Vec2 room) const {
+  if (layout_.fits) return;
+  float tooLarge = layout_.fontSize;
+  Break(minFontSize, room);
+  if (!layout_.fits) return;
+  // Whether it fits need not follow the size exactly, as its lines may break elsewhere: the size
+  // that it ends on is one that fits.
+  float fitting = minFontSize;
+  while (tooLarge - fitting > 0.05f) {
+    const float middle = (fitting + tooLarge) / 2;
+    Break(middle, room);
+    (layout_.fits ? fitting : tooLarge) = middle;
+  }
+  Break(fitting, room);
 }
 
 void Text::Break(float size, Vec2 room) const {

@@ -77,6 +77,9 @@ class Text : public Renderer {
 
   const Layout& Laid() const;
   void Break(float size, Vec2 room) const;
+  /// Below the readable size every bit counts: the largest size that fits `room`, down to
+  /// `minFontSize`, rather than the next step down.
+  void ShrinkToFit(Vec2 room) const;
   float LineHeight(float size) const { return 1.2f * size * lineSpacing; }
 
   mutable Layout layout_;

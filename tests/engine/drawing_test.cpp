@@ -140,6 +140,13 @@ TEST_F(Drawing, TextWrapsThenShrinksAndOnlyThenOverflows) {
   text->breaksAtHyphens = true;
   EXPECT_GE(text->ShownFontSize(), 56);
   EXPECT_FALSE(text->Overflows());
+
+  // Below that size it shrinks no further than it must.
+  text->text = "inconstitucionalissimamente";
+  text->Owner().size.x = text->WidthOf(text->text) / text->ShownFontSize() * 55;
+  EXPECT_GT(text->ShownFontSize(), 54.9f);
+  EXPECT_LE(text->ShownFontSize(), 55);
+  EXPECT_FALSE(text->Overflows());
 }
 
 }  // namespace
