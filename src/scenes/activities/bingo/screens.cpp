@@ -23,8 +23,25 @@ constexpr Vec2 kTablePlace{828, -90};
 constexpr Vec2 kFinishPlace{828, 230};
 constexpr float kActionsBelow = 170;
 constexpr float kActionsAbove = 110;
-constexpr float kHeadingHeight = 124;
 constexpr Vec2 kGap{22, 30};
+
+/// Where a pupil's card stands, and how its cells fill it.
+struct CardLayout {
+  Rect place;
+  float heading;  ///< The height of the balls above the cells.
+  float inset;    ///< Between the sides of the sheet and the cells.
+  Vec2 gap;
+};
+constexpr CardLayout kCard{kit::kBoard, 124, 32, kGap};
+/// On a handheld the card is wider, for captions with capitals of 12 points on a phone. It takes
+/// the band of the hits bar, which the card screen does not show, to stand clear of the mascot and
+/// of the button that hands it in.
+constexpr CardLayout kHandheldCard{Rect::Around({0, 10}, {1500, 700}), 104, 20, {16, 30}};
+
+const CardLayout& CardLayoutHere() {
+  return Platform().host.IsHandheld() ? kHandheldCard : kCard;
+}
+
 /// The area of words, whose mascot is Dorina.
 constexpr int kJokerArea = 1;
 
@@ -34,10 +51,10 @@ Animation Spring(Object& object) {
 
 /// Tiles of one size that fill `room` in two rows.
 std::vector<kit::Tile> TwoRows(Object& parent, const std::string& name, int count, Vec2 room,
-                               const kit::Palette& palette) {
+                               const kit::Palette& palette, Vec2 gap = kGap) {
   const int columns = (count + 1) / 2;
-  const Vec2 size = kit::CellSize(room, columns, 2, kGap);
-  return kit::TileGrid(parent, name, count, columns, size, palette, kit::Tile::Look::Light, kGap);
+  const Vec2 size = kit::CellSize(room, columns, 2, gap);
+  return kit::TileGrid(parent, name, count, columns, size, palette, kit::Tile::Look::Light, gap);
 }
 
 /// A round button over its name, which is the interface text "Bingo`name`".
@@ -83,11 +100,13 @@ Object& AddEnd(const kit::Frame& frame) {
 }
 
 Object& AddCard(const kit::Frame& frame) {
-  Object& sheet = kit::Panel(frame.board, "Sheet", {}, frame.board.size, frame.palette);
+  const CardLayout& layout = CardLayoutHere();
+  Object& sheet = kit::Panel(frame.board, "Sheet", layout.place.Center() - kit::kBoard.Center(),
+                             layout.place.Size(), frame.palette);
   sheet.Get<Box>()->fill = frame.palette.soft;
-  AddBalls(sheet, {0, sheet.size.y / 2 - 52}, kHeadingHeight);
-  return sheet.Add("Cartouche", {0, 12 - kHeadingHeight / 2},
-                   sheet.size - Vec2{64, kHeadingHeight + 56});
+  AddBalls(sheet, {0, (sheet.size.y - layout.heading) / 2 + 10}, layout.heading);
+  return sheet.Add("Cartouche", {0, 12 - layout.heading / 2},
+                   sheet.size - Vec2{2 * layout.inset, layout.heading + 56});
 }
 
 }  // namespace
@@ -164,7 +183,7 @@ CardScreen::CardScreen(SceneBuilder& builder, const ActivityEntry& activity)
 }
 
 std::vector<kit::Tile> CardScreen::Tiles() const {
-  return TwoRows(card, "Tile", count + count % 2, card.size, palette);
+  return TwoRows(card, "Tile", count + count % 2, card.size, palette, CardLayoutHere().gap);
 }
 
 std::vector<kit::Tile> CardScreen::MarkableTiles() const {
