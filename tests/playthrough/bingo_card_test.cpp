@@ -74,7 +74,7 @@ bool ShowsAnyAnswer(Object& tile, const std::vector<std::string>& answers,
   return false;
 }
 
-class BingoCard : public ActivityTest, public testing::WithParamInterface<CardRow> {
+class BingoGuides : public ActivityTest {
  protected:
   void OpenGuide(const std::string& name) {
     app->Tap("TeacherGuidesButton");
@@ -87,6 +87,10 @@ class BingoCard : public ActivityTest, public testing::WithParamInterface<CardRo
     app->WaitFor("the guide",
                  [] { return Scenes().Active() != kGuides && Director().IsPlaying(); });
   }
+};
+
+class BingoCard : public BingoGuides, public testing::WithParamInterface<CardRow> {
+ protected:
 
   void Mark(const std::string& answer, const Sprite& picture) {
     for (const auto& control : app->Controls()) {
@@ -165,6 +169,21 @@ TEST_P(BingoCard, HoldsEveryItemAndCreditsItsMarks) {
   EXPECT_EQ(results[0].activityId, 1000 + row.number);
   EXPECT_EQ(results[0].hits, ActivityNumbered(row.number)->necessaryHits);
   EXPECT_EQ(results[0].errors, 0);
+}
+
+// The card whose names are the longest, on the smallest phone: it is as tidy as on a desktop, and
+// its names have capitals of 12 points.
+TEST_F(BingoGuides, TheLongestNamesCanBeReadOnAPhone) {
+  constexpr int kLongestNames = 30;
+  for (const CardRow& row : EveryBingoOfAGuideInBothLanguages()) {
+    if (row.number != kLongestNames) continue;
+    SCOPED_TRACE(row.language);
+    Launch(row.language, {.size = {844, 390}, .handheld = true});
+    LogIn("ana");
+    OpenGuide(row.guideName);
+    OpenCard(row.number);
+    ExpectTidyScreen("phone-" + ActivityDigits(row.number) + "-" + row.language + "-card");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, BingoCard,

@@ -66,14 +66,17 @@ TEST_F(Phone, TheMenusAndTheirPopupsCanBeReadAndTouched) {
 struct Game {
   int number;
   std::string family;
+  // Portuguese has the longer words, which are the first to shrink.
+  std::string language = "ptbr";
 
   friend void PrintTo(const Game& game, std::ostream* out) { *out << game.number; }
 };
 
-/// The first activity of each family, a second sheet of words, and the captions, the chain and
-/// the pages whose words are the longest for their room.
+/// The first activity of each family, a second sheet of words, the captions, the chain and the
+/// pages whose words are the longest for their room, and the boards whose longest words set the
+/// size of all their words.
 std::vector<Game> OneGameOfEachFamily() {
-  constexpr std::array kAlso{13, 52, 62, 64};
+  constexpr std::array kAlso{13, 38, 52, 62, 64};
   std::vector<Game> games;
   for (const auto& line :
        nlohmann::json::parse(std::ifstream(TAROVIN_SOURCE_DIR "/content/catalogue.json"))) {
@@ -84,6 +87,7 @@ std::vector<Game> OneGameOfEachFamily() {
     if (!seen || std::find(kAlso.begin(), kAlso.end(), number) != kAlso.end()) {
       games.push_back({number, family});
     }
+    if (number == 42) games.push_back({number, family, "en"});
   }
   return games;
 }
@@ -92,8 +96,7 @@ class PhoneGame : public Phone, public testing::WithParamInterface<Game> {};
 
 TEST_P(PhoneGame, CanBeReadAndTouched) {
   const Game& game = GetParam();
-  // Portuguese has the longer words, which are the first to shrink.
-  Launch("ptbr", kPhone);
+  Launch(game.language, kPhone);
   LogIn(game.family == "bingo" ? "carla" : "ana");
   OpenActivity(game.number);
   Solve("phone-" + ActivityDigits(game.number));
