@@ -14,6 +14,8 @@ using namespace Game::ChoosePair;
 constexpr float kRowWidth = 1228;
 constexpr float kTileHeight = 250;
 constexpr Vec2 kGap{36, 80};
+/// On a handheld the tiles stand closer, for more room for their words.
+constexpr Vec2 kHandheldGap{20, 80};
 
 /// White numbers can be read on each of them.
 constexpr std::array kPairColors{Color::Hex(0x1565D8), Color::Hex(0xC9480A), Color::Hex(0x8A2BC9),
@@ -37,14 +39,15 @@ PairBoard::PairBoard(SceneBuilder& builder, const ActivityEntry& activity, Look 
       lettersPairs_(activity.options.Bool("letters")) {
   if (pairs < 1 || pairs > Count(kPairColors)) throw Fault("no board holds {} pairs", pairs);
 
-  const Vec2 size = kit::CellSize({kRowWidth, kTileHeight}, pairs, 1, kGap);
+  const Vec2 gap = Platform().host.IsHandheld() ? kHandheldGap : kGap;
+  const Vec2 size = kit::CellSize({kRowWidth, kTileHeight}, pairs, 1, gap);
   // The lower row may take height from the upper one, for pictures that need the room more than
   // the words above them; the rows keep their outer edges.
   const float lowerHeight = activity.options.Float("lowerRowHeight", kTileHeight);
   const std::array rows{Vec2{size.x, 2 * kTileHeight - lowerHeight}, Vec2{size.x, lowerHeight}};
   // A board's words at one size: a long one breaks its line and its neighbors stay as large.
   auto& sizes = answers.Add<SameFontSize>().texts;
-  for (Vec2 at : kit::Grid(2 * pairs, pairs, size, kGap)) {
+  for (Vec2 at : kit::Grid(2 * pairs, pairs, size, gap)) {
     const bool upper = Count(cells) < pairs;
     const Vec2 tileSize = rows[upper ? 0 : 1];
     at.y += (upper ? 1 : -1) * (size.y - tileSize.y) / 2;
