@@ -105,6 +105,7 @@ TEST_F(Drawing, TextWrapsThenShrinksAndOnlyThenOverflows) {
   // As on a desktop, whatever the screen.
   text->minFontSize = theme::kSmallestText;
   text->readableFontSize = 0;
+  text->breaksAtHyphens = false;
 
   text->text = "uma frase curta assim";
   EXPECT_EQ(text->ShownFontSize(), 60);
